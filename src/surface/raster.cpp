@@ -1,0 +1,202 @@
+#include "surface/raster.h"
+
+#include "surface/icon_image.h"
+
+#include <QPainter>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace surface {
+
+namespace {
+
+QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+} // namespace
+
+void Raster::ensure() {
+    if (image_.isNull()) {
+        image_ = QImage(width_, height_, QImage::Format_RGB32);
+        image_.fill(toQRgb(clWhite));
+    }
+}
+
+void Raster::assign(const Raster& source) {
+    image_ = source.image_.copy();
+    if (!image_.isNull()) {
+        width_ = image_.width();
+        height_ = image_.height();
+    }
+}
+
+void Raster::setImage(const QImage& image) {
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+}
+
+Color Raster::pixel(int x, int y) const {
+    if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return kInvalidColor;
+    return fromQRgb(row(image_, y)[x]);
+}
+
+void Raster::setPixel(int x, int y, Color color) {
+    ensure();
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    row(image_, y)[x] = toQRgb(color);
+}
+
+void Raster::fillRect(int left, int top, int right, int bottom) {
+    ensure();
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image_.width());
+    bottom = std::min(bottom, image_.height());
+    const QRgb value = toQRgb(brushColor_);
+    for (int y = top; y < bottom; ++y)
+        std::fill(row(image_, y) + left, row(image_, y) + std::max(left, right), value);
+}
+
+template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
+    ensure();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor::fromRgb(toQRgb(penColor_)), penWidth_, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor::fromRgb(toQRgb(brushColor_)));
+    paint(painter);
+}
+
+void Raster::lineTo(int x, int y) {
+    const QPoint from = penPos_;
+    penPos_ = {x, y};
+    if (penWidth_ > 1) {
+        paintWithPen([&](QPainter& p) { p.drawLine(QPointF(from), QPointF(x, y)); });
+        return;
+    }
+    // One-pixel pen: Bresenham from the start, stopping before the end point.
+    ensure();
+    int cx = from.x(), cy = from.y();
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    int err = dx + dy;
+    while (cx != x || cy != y) {
+        setPixel(cx, cy, penColor_);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+}
+
+void Raster::rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (penWidth_ > 1) {
+        paintWithPen([&](QPainter& p) { p.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1)); });
+        return;
+    }
+    // One-pixel pen: the outline lies on the first and last pixel inside the corners.
+    fillRect(x1, y1, x2, y2);
+    const Color brush = brushColor_;
+    brushColor_ = penColor_;
+    fillRect(x1, y1, x2, y1 + 1);
+    fillRect(x1, y2 - 1, x2, y2);
+    fillRect(x1, y1, x1 + 1, y2);
+    fillRect(x2 - 1, y1, x2, y2);
+    brushColor_ = brush;
+}
+
+void Raster::ellipse(int x1, int y1, int x2, int y2) {
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (penWidth_ > 1) {
+        paintWithPen([&](QPainter& p) { p.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1)); });
+        return;
+    }
+    paintWithPen([&](QPainter& p) { p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
+}
+
+void Raster::floodFill(int x, int y, Color color) {
+    ensure();
+    const int w = image_.width(), h = image_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return;
+    const QRgb target = toQRgb(color);
+    const QRgb paint = toQRgb(brushColor_);
+    if (row(image_, y)[x] != target || target == paint)
+        return;
+    std::vector<QPoint> pending{{x, y}};
+    row(image_, y)[x] = paint;
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        const QPoint next[] = {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1},
+                               {p.x(), p.y() - 1}};
+        for (const QPoint& n : next) {
+            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
+                continue;
+            QRgb& px = row(image_, n.y())[n.x()];
+            if (px == target) {
+                px = paint;
+                pending.push_back(n);
+            }
+        }
+    }
+}
+
+void Raster::draw(const Raster& source) {
+    if (source.isEmpty())
+        return;
+    ensure();
+    const int w = std::min(image_.width(), source.image_.width());
+    const int h = std::min(image_.height(), source.image_.height());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(row(source.image_, y), w, row(image_, y));
+}
+
+void Raster::drawMask(const Raster& mask) {
+    if (mask.isEmpty())
+        return;
+    ensure();
+    const QRgb white = toQRgb(brushColor_), black = toQRgb(clBlack);
+    const int w = std::min(image_.width(), mask.image_.width());
+    const int h = std::min(image_.height(), mask.image_.height());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            row(image_, y)[x] = fromQRgb(row(mask.image_, y)[x]) == clBlack ? black : white;
+}
+
+void Raster::drawIcon(const IconImage& icon) {
+    if (icon.isNull())
+        return;
+    ensure();
+    const int w = std::min(image_.width(), icon.width());
+    const int h = std::min(image_.height(), icon.height());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = toQRgb(icon.colorAt(x, y));
+            QRgb& px = row(image_, y)[x];
+            px = icon.transparentAt(x, y) ? (px ^ c) | 0xFF000000u : c;
+        }
+    }
+}
+
+} // namespace surface

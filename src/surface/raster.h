@@ -1,0 +1,75 @@
+#pragma once
+
+#include "surface/color.h"
+
+#include <QImage>
+#include <QPoint>
+
+namespace surface {
+
+class IconImage;
+
+// A picture of an image component and its canvas: the raster comes into being white, at the
+// component's size, at the first drawing; until then it is empty and reads as the invalid colour.
+class Raster {
+  public:
+    Raster(int width, int height) : width_(width), height_(height) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isEmpty() const { return image_.isNull(); }
+    const QImage& image() const { return image_; }
+
+    // The picture becomes an independent copy of another raster's, size included; an empty
+    // source leaves this one empty. Canvas state stays this raster's own.
+    void assign(const Raster& source);
+    // Replaces the picture by a copy of an image (any format; kept as 32-bit colour).
+    void setImage(const QImage& image);
+    void clear() { image_ = QImage(); }
+
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color color);
+
+    Color penColor() const { return penColor_; }
+    void setPenColor(Color c) { penColor_ = c; }
+    int penWidth() const { return penWidth_; }
+    void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    Color brushColor() const { return brushColor_; }
+    void setBrushColor(Color c) { brushColor_ = c; }
+    QPoint penPos() const { return penPos_; }
+
+    // Fills left <= x < right, top <= y < bottom with the brush; corners in either order.
+    void fillRect(int left, int top, int right, int bottom);
+    void moveTo(int x, int y) { penPos_ = {x, y}; }
+    // A line in the pen colour from the pen position to (x, y), the end point excluded for a
+    // one-pixel pen; wider pens stroke centred with round caps.
+    void lineTo(int x, int y);
+    // Outline with the pen, inside with the brush; corners in either order.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    // Repaints with the brush every pixel of `color` joined to (x, y) through pixels of that
+    // colour that share an edge.
+    void floodFill(int x, int y, Color color);
+
+    // 1:1 copy of another raster to the top left; an empty one draws nothing.
+    void draw(const Raster& source);
+    // A monochrome picture: its white pixels draw in this canvas's brush colour, black in black.
+    void drawMask(const Raster& mask);
+    // An icon through its mask: mask white keeps the pixel exclusive-or the icon colour, mask
+    // black puts the icon colour.
+    void drawIcon(const IconImage& icon);
+
+  private:
+    void ensure();
+    template <typename Paint> void paintWithPen(Paint&& paint);
+
+    int width_;
+    int height_;
+    QImage image_;
+    Color penColor_ = clBlack;
+    int penWidth_ = 1;
+    Color brushColor_ = clWhite;
+    QPoint penPos_{0, 0};
+};
+
+} // namespace surface
