@@ -19,13 +19,15 @@ template <typename MakeRect> RectTable buildTable(int width, int height, MakeRec
 } // namespace
 
 RectTable MakeCellRects(int width, int height) {
-    return buildTable(width, height,
-                      [](int col, int row) { return Rect{col - 7, row - 7, col, row}; });
+    return buildTable(width, height, [](int col, int row) {
+        return Rect{col - 7, row - 7, col, row};
+    });
 }
 
 RectTable MakeOvrRects(int width, int height) {
-    return buildTable(width, height,
-                      [](int col, int row) { return Rect{col - 8, row - 7, col, row + 1}; });
+    return buildTable(width, height, [](int col, int row) {
+        return Rect{col - 8, row - 7, col, row + 1};
+    });
 }
 
 const RectTable& CellRect() {

@@ -24,12 +24,22 @@ struct Rect {
 using RectTable = std::array<Rect, kCellCount>;
 
 // Integer division truncating toward zero, as every pointer computation uses it.
-constexpr int cellOf(int v) { return v / kPitch; }
-constexpr int cellIndex(int x, int y) { return cellOf(y) * kCells + cellOf(x); }
-constexpr int cellIndexOf(int column, int row) { return row * kCells + column; }
-constexpr int centreOf(int cell) { return cell * kPitch + 4; }
+constexpr int cellOf(int v) {
+    return v / kPitch;
+}
+constexpr int cellIndex(int x, int y) {
+    return cellOf(y) * kCells + cellOf(x);
+}
+constexpr int cellIndexOf(int column, int row) {
+    return row * kCells + column;
+}
+constexpr int centreOf(int cell) {
+    return cell * kPitch + 4;
+}
 // A pointer coordinate snapped to the middle of its cell column or row; not clamped.
-constexpr int snap(int v) { return cellOf(v) * kPitch + 4; }
+constexpr int snap(int v) {
+    return cellOf(v) * kPitch + 4;
+}
 
 // The 7 x 7 interiors of the cells on the editing raster, in cell-index order.
 RectTable MakeCellRects(int width = kSize, int height = kSize);

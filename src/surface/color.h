@@ -32,9 +32,15 @@ constexpr Color clWhite = rgb(255, 255, 255);
 // What a read outside a raster yields; written, it stores black.
 constexpr Color kInvalidColor = 0xFFFFFFFFu;
 
-constexpr std::uint8_t redOf(Color c) { return c & 0xFF; }
-constexpr std::uint8_t greenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t blueOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t redOf(Color c) {
+    return c & 0xFF;
+}
+constexpr std::uint8_t greenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t blueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
 
 // Only the three colour bytes reach a pixel; the invalid value turns black.
 constexpr QRgb toQRgb(Color c) {
@@ -43,6 +49,8 @@ constexpr QRgb toQRgb(Color c) {
     return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
 }
 
-constexpr Color fromQRgb(QRgb p) { return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+constexpr Color fromQRgb(QRgb p) {
+    return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 
 } // namespace surface

@@ -11,7 +11,9 @@ namespace surface {
 
 namespace {
 
-QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+QRgb* row(QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
 const QRgb* row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
@@ -69,8 +71,11 @@ template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgb(toQRgb(penColor_)), penWidth_, Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
+    // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
+    // the pixels its points name.
+    painter.translate(-0.5, -0.5);
+    painter.setPen(QPen(QColor::fromRgb(toQRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.setBrush(QColor::fromRgb(toQRgb(brushColor_)));
     paint(painter);
 }
@@ -79,7 +84,17 @@ void Raster::lineTo(int x, int y) {
     const QPoint from = penPos_;
     penPos_ = {x, y};
     if (penWidth_ > 1) {
-        paintWithPen([&](QPainter& p) { p.drawLine(QPointF(from), QPointF(x, y)); });
+        paintWithPen([&](QPainter& p) {
+            if (from == penPos_) {
+                // A line of no length is its round cap alone: a dot as wide as the pen.
+                const double r = penWidth_ / 2.0;
+                p.setBrush(p.pen().color());
+                p.setPen(Qt::NoPen);
+                p.drawEllipse(QPointF(from), r, r);
+            } else {
+                p.drawLine(QPointF(from), QPointF(x, y));
+            }
+        });
         return;
     }
     // One-pixel pen: Bresenham from the start, stopping before the end point.
@@ -148,8 +163,8 @@ void Raster::floodFill(int x, int y, Color color) {
     while (!pending.empty()) {
         const QPoint p = pending.back();
         pending.pop_back();
-        const QPoint next[] = {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1},
-                               {p.x(), p.y() - 1}};
+        const QPoint next[] = {
+            {p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
         for (const QPoint& n : next) {
             if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
                 continue;

@@ -14,7 +14,9 @@ enum ShiftBit : int {
 };
 
 // Drawing moves act only with the left button alone and no modifier key.
-constexpr bool isLeftDragOnly(int shift) { return shift == ssLeft; }
+constexpr bool isLeftDragOnly(int shift) {
+    return shift == ssLeft;
+}
 
 enum class MouseButton { Left, Right, Middle };
 

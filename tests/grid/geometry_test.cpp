@@ -28,8 +28,13 @@ TEST(Grid, PixelToCell) {
     struct Case {
         int x, y, n;
     };
-    for (Case c : {Case{0, 0, 0}, {7, 7, 0}, {8, 0, 1}, {0, 8, 32}, {255, 255, 1023},
-                   {-1, 0, 0}, {-7, 3, 0}})
+    for (Case c : {Case{0, 0, 0},
+                   {7, 7, 0},
+                   {8, 0, 1},
+                   {0, 8, 32},
+                   {255, 255, 1023},
+                   {-1, 0, 0},
+                   {-7, 3, 0}})
         EXPECT_EQ(cellIndex(c.x, c.y), c.n) << c.x << "," << c.y;
 }
 
@@ -37,8 +42,15 @@ TEST(Grid, SnapTruncatesTowardZero) {
     struct Case {
         int v, snapped;
     };
-    for (Case c : {Case{0, 4}, {7, 4}, {8, 12}, {255, 252}, {256, 260}, {-1, 4}, {-7, 4},
-                   {-8, -4}, {-15, -4}})
+    for (Case c : {Case{0, 4},
+                   {7, 4},
+                   {8, 12},
+                   {255, 252},
+                   {256, 260},
+                   {-1, 4},
+                   {-7, 4},
+                   {-8, -4},
+                   {-15, -4}})
         EXPECT_EQ(snap(c.v), c.snapped) << c.v;
 }
 
@@ -66,8 +78,7 @@ TEST(Grid, FillingEveryCellRectLeavesOnlyTheGridLines) {
         fillCell(r, n);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            ASSERT_EQ(r.pixel(x, y),
-                      x % 8 == 0 || y % 8 == 0 ? surface::clBlack : surface::clRed);
+            ASSERT_EQ(r.pixel(x, y), x % 8 == 0 || y % 8 == 0 ? surface::clBlack : surface::clRed);
 }
 
 TEST(Grid, OvrRectsTileTheOverlayBelowItsTopRow) {

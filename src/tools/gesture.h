@@ -1,0 +1,31 @@
+#pragma once
+
+#include "surface/raster.h"
+
+#include <functional>
+
+namespace tools {
+
+// The anchor and the last end point of a shape gesture, in overlay pixels, always snapped.
+// The end point outlives a gesture: the next one first erases from its new anchor to it.
+struct Gesture {
+    int StartX = 0;
+    int StartY = 0;
+    int EndX = 0;
+    int EndY = 0;
+};
+
+// A press on the overlay: anchors the gesture; the fill tool fills at once.
+void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y);
+
+// A move: with the left button alone and a shape tool, the rubber band follows the pointer.
+void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y);
+
+// A release: the cells under the band take the current colour, a short pause lets the user
+// see the band over them, then the band is erased.
+void shapeRelease(const Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool,
+                  const std::function<void(int ms)>& sleep);
+
+constexpr int kCommitPauseMs = 100;
+
+} // namespace tools

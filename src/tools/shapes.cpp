@@ -1,0 +1,47 @@
+#include "tools/shapes.h"
+
+#include "grid/geometry.h"
+#include "tools/tool_codes.h"
+
+namespace tools {
+
+using surface::Raster;
+
+void drawShape(Raster& ovr, int tool, int startX, int startY, int endX, int endY) {
+    switch (tool) {
+    case kRectOutline:
+    case kRectSolid:
+        ovr.rectangle(startX, startY, endX, endY);
+        break;
+    case kLine:
+        ovr.moveTo(startX, startY);
+        ovr.lineTo(endX, endY);
+        break;
+    case kEllipseOutline:
+    case kEllipseSolid:
+        ovr.ellipse(startX, startY, endX, endY);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawShapeIn(Raster& ovr, surface::Color color, int tool, int startX, int startY, int endX,
+                 int endY) {
+    ovr.setPenColor(color);
+    if (isSolidTool(tool))
+        ovr.setBrushColor(color);
+    drawShape(ovr, tool, startX, startY, endX, endY);
+}
+
+void OvrToCells(Raster& ovr, Raster& image1) {
+    // The reference colour is silver as the overlay stores it; (1, 1) is no cell's sample point.
+    ovr.setPixel(1, 1, surface::clSilver);
+    const surface::Color reference = ovr.pixel(1, 1);
+    for (int y = 4; y <= ovr.height(); y += grid::kPitch)
+        for (int x = 4; x <= ovr.width(); x += grid::kPitch)
+            if (ovr.pixel(x - 1, y - 1) == reference)
+                grid::fillCell(image1, grid::cellIndex(x, y));
+}
+
+} // namespace tools

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "surface/raster.h"
+
+namespace tools {
+
+constexpr int kShapePenWidth = 8; // one cell: each straight edge covers a band of whole cells
+
+// The shape of a tool from the anchor to an end point, with the overlay's current pen and
+// brush.
+void drawShape(surface::Raster& ovr, int tool, int startX, int startY, int endX, int endY);
+
+// Draws the shape in one colour: the pen, and for the solid tools the brush too.
+void drawShapeIn(surface::Raster& ovr, surface::Color color, int tool, int startX, int startY,
+                 int endX, int endY);
+
+// Every cell whose sample point on the overlay is silver takes the current colour.
+void OvrToCells(surface::Raster& ovr, surface::Raster& image1);
+
+} // namespace tools
