@@ -28,7 +28,8 @@ void Raster::ensure() {
 }
 
 void Raster::assign(const Raster& source) {
-    image_ = source.image_.copy();
+    // Shared until either side is drawn on: QImage copies on the first write.
+    image_ = source.image_;
     if (!image_.isNull()) {
         width_ = image_.width();
         height_ = image_.height();
@@ -62,9 +63,15 @@ void Raster::fillRect(int left, int top, int right, int bottom) {
     top = std::max(top, 0);
     right = std::min(right, image_.width());
     bottom = std::min(bottom, image_.height());
+    if (left >= right)
+        return;
     const QRgb value = toQRgb(brushColor_);
-    for (int y = top; y < bottom; ++y)
-        std::fill(row(image_, y) + left, row(image_, y) + std::max(left, right), value);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + left, line + right, value);
+    }
 }
 
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
@@ -158,20 +165,31 @@ void Raster::floodFill(int x, int y, Color color) {
     const QRgb paint = toQRgb(brushColor_);
     if (row(image_, y)[x] != target || target == paint)
         return;
-    std::vector<QPoint> pending{{x, y}};
-    row(image_, y)[x] = paint;
-    while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        const QPoint next[] = {
-            {p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}};
-        for (const QPoint& n : next) {
-            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
+    // Span fill: paint the whole run of the target colour on a row, then look for runs that
+    // share an edge with it on the rows above and below.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    auto lineAt = [&](int ly) { return reinterpret_cast<QRgb*>(bits + ly * stride); };
+    std::vector<QPoint> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const QPoint seed = seeds.back();
+        seeds.pop_back();
+        QRgb* line = lineAt(seed.y());
+        if (line[seed.x()] != target)
+            continue;
+        int left = seed.x(), right = seed.x();
+        while (left > 0 && line[left - 1] == target)
+            --left;
+        while (right + 1 < w && line[right + 1] == target)
+            ++right;
+        std::fill(line + left, line + right + 1, paint);
+        for (int ny : {seed.y() - 1, seed.y() + 1}) {
+            if (ny < 0 || ny >= h)
                 continue;
-            QRgb& px = row(image_, n.y())[n.x()];
-            if (px == target) {
-                px = paint;
-                pending.push_back(n);
+            const QRgb* next = lineAt(ny);
+            for (int nx = left; nx <= right; ++nx) {
+                if (next[nx] == target && (nx == left || next[nx - 1] != target))
+                    seeds.push_back({nx, ny});
             }
         }
     }
@@ -180,6 +198,10 @@ void Raster::floodFill(int x, int y, Color color) {
 void Raster::draw(const Raster& source) {
     if (source.isEmpty())
         return;
+    if (source.image_.size() == QSize(width_, height_)) {
+        image_ = source.image_; // covers the whole raster: share it until the next write
+        return;
+    }
     ensure();
     const int w = std::min(image_.width(), source.image_.width());
     const int h = std::min(image_.height(), source.image_.height());

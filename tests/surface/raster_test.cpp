@@ -181,3 +181,16 @@ TEST(Raster, DrawIconXorsWhereTheMaskIsWhite) {
     dst.drawIcon(IconImage(color, mask));
     EXPECT_EQ(dst.pixel(1, 0), clTeal ^ clWhite);
 }
+
+TEST(Raster, WholeRasterDrawStaysIndependentOfItsSource) {
+    Raster src(4, 4), dst(4, 4);
+    src.setPixel(0, 0, clRed);
+    dst.draw(src);
+    dst.setPixel(0, 0, clBlue);
+    dst.setBrushColor(clLime);
+    dst.fillRect(1, 1, 2, 2);
+    EXPECT_EQ(src.pixel(0, 0), clRed);
+    EXPECT_EQ(src.pixel(1, 1), clWhite);
+    src.setPixel(3, 3, clNavy);
+    EXPECT_EQ(dst.pixel(3, 3), clWhite);
+}
