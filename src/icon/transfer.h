@@ -9,8 +9,8 @@
 
 namespace icon {
 
-// The extension that decides how a file is read: from the last ".", "\" or ":" to the end
-// when that delimiter is a ".", letters a to z upper-cased; otherwise empty.
+// The extension that decides how a file is read: from the last ".", "\", "/" or ":" to the
+// end when that delimiter is a ".", letters a to z upper-cased; otherwise empty.
 QString extensionOf(const QString& path);
 
 // What an opened file puts on the 32 x 32 transfer raster, decoded in full before the

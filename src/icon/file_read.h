@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace icon {
+
+// No icon or bitmap the editor can use comes near this; it keeps a wrong pick from filling memory.
+inline constexpr qint64 kMaxInputFileBytes = 16 * 1024 * 1024;
+
+// The whole content of the file at `path`.
+// Throws "Cannot open file <path>" when it is missing, unreadable or a folder, `tooLargeMessage`
+// when it holds more than `maxBytes` bytes (checked while reading, so files that report no size,
+// like pipes, are held to it too), and "Stream read error" when reading fails.
+QByteArray readWholeFile(const QString& path, qint64 maxBytes, const QString& tooLargeMessage);
+
+} // namespace icon

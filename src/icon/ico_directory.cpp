@@ -1,0 +1,43 @@
+#include "icon/ico_directory.h"
+
+#include "icon/byte_reader.h"
+#include "surface/editor_error.h"
+
+namespace icon {
+
+using surface::EditorError;
+namespace messages = surface::messages;
+
+namespace {
+
+constexpr int kHeaderSize = 6;
+constexpr int kEntrySize = 16;
+
+} // namespace
+
+std::vector<IcoEntry> readIcoDirectory(QByteArrayView file) {
+    const ByteReader header(file, messages::streamReadError);
+    // The reserved word is not checked: it carries no meaning and older writers leave junk in it.
+    const int type = header.u16le(2);
+    const int count = header.u16le(4);
+    if (type != 1 || count == 0)
+        throw EditorError(messages::iconNotValid);
+    const std::int64_t directoryEnd = kHeaderSize + std::int64_t(count) * kEntrySize;
+    if (!header.has(0, directoryEnd))
+        throw EditorError(messages::streamReadError);
+
+    const ByteReader entries(file, messages::iconNotValid);
+    std::vector<IcoEntry> result;
+    result.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t at = kHeaderSize + std::int64_t(i) * kEntrySize;
+        const std::int64_t size = entries.u32le(at + 8);
+        const std::int64_t offset = entries.u32le(at + 12);
+        if (size == 0 || offset < directoryEnd || !entries.has(offset, size))
+            throw EditorError(messages::iconNotValid);
+        result.push_back({qsizetype(offset), qsizetype(size)});
+    }
+    return result;
+}
+
+} // namespace icon

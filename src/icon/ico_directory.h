@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <vector>
+
+namespace icon {
+
+// Where one image of an icon file lies; checked to lie inside the file, after the directory.
+struct IcoEntry {
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
+
+// What an image's own header says about it. The directory's size and colour bytes are only
+// hints (our own files store 4 in the colour-count byte and 0 as bit count), so the choice of an
+// image and its decoding go by these.
+struct IcoImageInfo {
+    int width = 0;
+    int height = 0;
+    int depth = 0; // bits per pixel; a PNG image counts as 32
+};
+
+// Icon images larger than this are not icons the editor can use; the directory cannot even
+// describe more than 256.
+inline constexpr int kMaxIcoImageSide = 1024;
+
+// The header and directory of an icon file.
+// Throws "Stream read error" when the data ends inside the 6-byte header or the directory, and
+// "Icon image is not valid" for a type other than 1 (0 is no icon, 2 a cursor), no images, or an
+// image whose data lies outside the file or inside the header and directory.
+std::vector<IcoEntry> readIcoDirectory(QByteArrayView file);
+
+} // namespace icon

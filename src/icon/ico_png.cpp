@@ -1,0 +1,62 @@
+#include "icon/ico_png.h"
+
+#include "icon/byte_reader.h"
+#include "surface/editor_error.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace icon {
+
+using namespace surface;
+
+namespace {
+
+constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr qsizetype kSignatureSize = 8;
+
+} // namespace
+
+bool isPngImage(QByteArrayView image) {
+    return image.startsWith(QByteArrayView(kSignature, kSignatureSize));
+}
+
+IcoImageInfo probeIcoPng(QByteArrayView image) {
+    // The first chunk must be IHDR: length, type, then width and height, big-endian.
+    const ByteReader in(image, messages::iconNotValid);
+    const std::uint32_t width = in.u32be(16);
+    const std::uint32_t height = in.u32be(20);
+    if (!isPngImage(image) || in.slice(12, 4) != QByteArrayView("IHDR") || width < 1 ||
+        width > kMaxIcoImageSide || height < 1 || height > kMaxIcoImageSide)
+        throw EditorError(messages::iconNotValid);
+    return {int(width), int(height), 32};
+}
+
+IconImage decodeIcoPng(QByteArrayView image) {
+    const IcoImageInfo info = probeIcoPng(image);
+
+    QByteArray data = QByteArray::fromRawData(image.data(), image.size());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    // The checked size bounds the decoded image to 4 MiB; the limit is a second guard.
+    reader.setAllocationLimit(16);
+    const QImage decoded = reader.read();
+    if (decoded.isNull() || decoded.width() != info.width || decoded.height() != info.height)
+        throw EditorError(messages::iconNotValid);
+
+    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
+    QImage color(info.width, info.height, QImage::Format_RGB32);
+    QImage mask(info.width, info.height, QImage::Format_RGB32);
+    for (int y = 0; y < info.height; ++y)
+        for (int x = 0; x < info.width; ++x) {
+            const QRgb p = argb.pixel(x, y);
+            const bool transparent = qAlpha(p) < 128;
+            color.setPixel(x, y, transparent ? qRgb(0, 0, 0) : (p | 0xFF000000u));
+            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+    return IconImage(color, mask);
+}
+
+} // namespace icon

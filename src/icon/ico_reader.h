@@ -1,0 +1,26 @@
+#pragma once
+
+#include "icon/ico_directory.h"
+#include "surface/icon_image.h"
+
+#include <QByteArray>
+#include <span>
+
+namespace icon {
+
+// The side of the icon the editor works on.
+inline constexpr int kIconSide = 32;
+
+// Which of an icon file's images to use: a 32 × 32 one if there is any, else the one nearest in
+// size (|w - 32| + |h - 32|), the larger on a tie; among equals the most bits per pixel, then the
+// first in the file. `images` must not be empty.
+std::size_t chooseIcoImage(std::span<const IcoImageInfo> images);
+
+// The 32 × 32 icon in an .ico file: the chosen image (see chooseIcoImage), scaled by nearest
+// neighbour when it has another size. Every image's header is checked before one is decoded.
+// The colour image keeps what the file stores under transparent pixels (normally black); the
+// mask is white where transparent. Throws "Stream read error" for data shorter than its header
+// and directory, "Icon image is not valid" for anything else that is not a usable icon.
+surface::IconImage decodeIco(const QByteArray& bytes);
+
+} // namespace icon

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "icon/file_write.h" // saving is encodeIco, then writeFileReplacing
+#include "surface/color.h"
+#include "surface/icon_image.h"
+
+#include <QByteArray>
+#include <array>
+
+namespace icon {
+
+// The colour table of every icon file we write, in file order. Silver comes before gray.
+extern const std::array<surface::Color, 16> kPalette;
+
+// The table index a colour is stored as. A table colour gives its own index; any other colour the
+// index of the table colour at the smallest squared distance (dr² + dg² + db²). Ties go to the
+// lower index, so a colour halfway between gray and silver is stored as silver (7), and one
+// halfway between black and maroon as black. The invalid colour stores as black, as it draws.
+int nearestPaletteIndex(surface::Color c);
+
+// The .ico file for one icon: the file header, one directory entry, a 4-bit bottom-up bitmap
+// with the table above (header height doubled), then the 1-bit bottom-up AND mask (1 =
+// transparent). A transparent pixel is stored as index 0 whatever its colour, so it leaves the
+// background untouched. A 32 × 32 icon always gives 766 bytes. Throws "Icon image is not valid"
+// for a null icon, a mask of another size, or a side above kMaxEncodedSide.
+QByteArray encodeIco(const surface::IconImage& icon);
+
+// Far above the 32 × 32 the editor saves; it only keeps the sizes in the file's fields sane.
+inline constexpr int kMaxEncodedSide = 4096;
+
+} // namespace icon

@@ -1,0 +1,80 @@
+#include "icon/transfer.h"
+
+#include "grid/geometry.h"
+#include "icon/bmp_reader.h"
+#include "icon/file_read.h"
+#include "icon/ico_reader.h"
+#include "surface/editor_error.h"
+
+namespace icon {
+
+using surface::Raster;
+
+QString extensionOf(const QString& path) {
+    // "/" separates folders here as "\\" does on Windows: a "." in a folder name is no extension.
+    const qsizetype at = std::max({path.lastIndexOf(u'.'), path.lastIndexOf(u'\\'),
+                                   path.lastIndexOf(u':'), path.lastIndexOf(u'/')});
+    if (at < 0 || path[at] != u'.')
+        return {};
+    QString ext = path.mid(at);
+    for (QChar& ch : ext)
+        if (ch >= u'a' && ch <= u'z')
+            ch = QChar(ch.unicode() - u'a' + u'A');
+    return ext;
+}
+
+OpenedPicture readPicture(const QString& path) {
+    OpenedPicture picture;
+    const QString ext = extensionOf(path);
+    if (ext == QLatin1String(".ICO")) {
+        picture.kind = OpenedPicture::Kind::Icon;
+        picture.icon =
+            decodeIco(readWholeFile(path, kMaxInputFileBytes, surface::messages::iconNotValid));
+    } else if (ext == QLatin1String(".BMP")) {
+        picture.kind = OpenedPicture::Kind::Bitmap;
+        picture.bitmap =
+            decodeBmp(readWholeFile(path, kMaxInputFileBytes, surface::messages::bitmapNotValid));
+    }
+    return picture;
+}
+
+void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Color transColor) {
+    imTrans.setBrushColor(transColor);
+    imTrans.fillRect(0, 0, imTrans.width(), imTrans.height());
+    switch (picture.kind) {
+    case OpenedPicture::Kind::Icon:
+        imTrans.drawIcon(picture.icon);
+        break;
+    case OpenedPicture::Kind::Bitmap: {
+        Raster bitmap(picture.bitmap.width(), picture.bitmap.height());
+        bitmap.setImage(picture.bitmap);
+        imTrans.draw(bitmap);
+        break;
+    }
+    case OpenedPicture::Kind::Nothing:
+        break;
+    }
+}
+
+void transferToCells(const Raster& imTrans, Raster& image1) {
+    for (int y = 0; y < grid::kCells; ++y) {
+        for (int x = 0; x < grid::kCells; ++x) {
+            image1.setBrushColor(imTrans.pixel(x, y));
+            grid::fillCell(image1, grid::cellIndexOf(x, y));
+        }
+    }
+}
+
+void clearRasters(Raster& imTrans, Raster& imOvr, Raster& image1, surface::Color transColor,
+                  surface::Color currentColor) {
+    imTrans.setBrushColor(transColor);
+    imTrans.fillRect(0, 0, imTrans.width(), imTrans.height());
+    imOvr.setBrushColor(surface::clWhite);
+    imOvr.fillRect(0, 0, imOvr.width(), imOvr.height());
+    image1.setBrushColor(surface::clWhite);
+    image1.fillRect(0, 0, image1.width(), image1.height());
+    grid::DrawGrid(image1);
+    image1.setBrushColor(currentColor);
+}
+
+} // namespace icon
