@@ -1,7 +1,11 @@
 #include "grid/geometry.h"
 #include "history/scroll.h"
 #include "history/undo.h"
+#include "icon/bmp_reader.h"
+#include "icon/ico_reader.h"
+#include "icon/ico_writer.h"
 #include "icon/preview.h"
+#include "icon/transfer.h"
 #include "ratio_reporter.h"
 #include "tools/fill.h"
 #include "tools/gesture.h"
@@ -9,6 +13,8 @@
 #include "tools/shapes.h"
 #include "tools/tool_codes.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <cstring>
 #include <vector>
 
@@ -155,6 +161,53 @@ void BM_Scroll(benchmark::State& state) {
         history::scroll(image1, history::ScrollDirection::Right);
 }
 BENCHMARK(BM_Scroll);
+
+// A picture with every palette colour, as the editor saves it.
+icon::IconParts paletteIcon() {
+    Raster pre(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pre.setPixel(x, y, icon::kPalette[(x + y) % 16]);
+    return icon::composeIcon(pre, surface::clWhite);
+}
+
+void BM_EncodeIco(benchmark::State& state) {
+    const surface::IconImage icon = paletteIcon().icon();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(icon::encodeIco(icon));
+}
+BENCHMARK(BM_EncodeIco);
+
+// Opening from memory: decode, place on the transfer raster, copy into the cells.
+void openBench(benchmark::State& state, const QByteArray& bytes, bool isIcon) {
+    Raster image1 = freshGrid(), imTrans(32, 32);
+    for (auto _ : state) {
+        icon::OpenedPicture picture;
+        if (isIcon) {
+            picture.kind = icon::OpenedPicture::Kind::Icon;
+            picture.icon = icon::decodeIco(bytes);
+        } else {
+            picture.kind = icon::OpenedPicture::Kind::Bitmap;
+            picture.bitmap = icon::decodeBmp(bytes);
+        }
+        icon::placeOnTransfer(picture, imTrans, surface::clWhite);
+        icon::transferToCells(imTrans, image1);
+    }
+}
+
+void BM_OpenIcon(benchmark::State& state) {
+    openBench(state, icon::encodeIco(paletteIcon().icon()), true);
+}
+BENCHMARK(BM_OpenIcon);
+
+void BM_OpenBitmap(benchmark::State& state) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "bmp").write(paletteIcon().color.image());
+    openBench(state, bytes, false);
+}
+BENCHMARK(BM_OpenBitmap);
 
 } // namespace
 
