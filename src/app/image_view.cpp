@@ -1,0 +1,132 @@
+#include "app/image_view.h"
+
+#include "app/pointer_state.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace app {
+
+namespace {
+
+// The raster with its white pixels made see-through.
+QImage withoutWhite(const QImage& image) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = surface::toQRgb(surface::clWhite);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] | 0xFF000000u) == white)
+                line[x] = 0;
+    }
+    return out;
+}
+
+QPoint positionOf(const QMouseEvent& event) {
+    return event.position().toPoint();
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent, const QRect& geometry)
+    : QWidget(parent), raster_(geometry.width(), geometry.height()) {
+    setGeometry(geometry);
+    setMouseTracking(true);
+}
+
+void TImage::setOverlay(bool overlay) {
+    overlay_ = overlay;
+    update();
+}
+
+void TImage::setStretched(bool stretched) {
+    stretched_ = stretched;
+    update();
+}
+
+void TImage::setIcon(const surface::IconImage& icon) {
+    icon_ = icon;
+    raster_.clear();
+    update();
+}
+
+void TImage::setPicture(const QImage& picture) {
+    icon_ = surface::IconImage();
+    raster_.setImage(picture.copy());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!icon_.isNull()) {
+        const QWidget* under = parentWidget();
+        const QColor ground = under ? under->palette().color(under->backgroundRole()) : Qt::white;
+        surface::Raster composed(icon_.width(), icon_.height());
+        composed.setBrushColor(surface::fromQRgb(ground.rgb()));
+        composed.fillRect(0, 0, icon_.width(), icon_.height());
+        composed.drawIcon(icon_);
+        painter.drawImage(0, 0, composed.image());
+        return;
+    }
+    if (raster_.isEmpty())
+        return;
+    const QImage shown = overlay_ ? withoutWhite(raster_.image()) : raster_.image();
+    if (stretched_)
+        painter.drawImage(rect(), shown);
+    else
+        painter.drawImage(0, 0, shown);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    press(event, false);
+}
+
+// The second press of a double click comes here instead of as a press.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event, true);
+}
+
+void TImage::press(QMouseEvent* event, bool doubleClick) {
+    event->accept();
+    const auto button = mouseButtonOf(event->button());
+    if (!button)
+        return;
+    if (*button == tools::MouseButton::Left) {
+        leftHeld_ = true;
+        clickPending_ = !doubleClick;
+    }
+    const QPoint p = positionOf(*event);
+    emit mouseDown(*button, shiftStateOf(*event, doubleClick), p.x(), p.y());
+}
+
+bool TImage::reaches(const QMouseEvent& event) const {
+    return leftHeld_ || rect().contains(positionOf(event));
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!reaches(*event))
+        return;
+    const QPoint p = positionOf(*event);
+    emit mouseMove(shiftStateOf(*event), p.x(), p.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const auto button = mouseButtonOf(event->button());
+    if (!button || !reaches(*event))
+        return;
+    const bool left = *button == tools::MouseButton::Left;
+    const bool click = left && clickPending_ && rect().contains(positionOf(*event));
+    if (left) {
+        leftHeld_ = false;
+        clickPending_ = false;
+    }
+    // A click is reported before its release.
+    if (click)
+        emit clicked();
+    const QPoint p = positionOf(*event);
+    emit mouseUp(*button, shiftStateOf(*event), p.x(), p.y());
+}
+
+} // namespace app

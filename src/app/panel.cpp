@@ -1,0 +1,68 @@
+#include "app/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace app {
+
+TPanel::TPanel(QWidget* parent, const QRect& geometry) : QWidget(parent) {
+    setGeometry(geometry);
+    setColor(color_);
+}
+
+void TPanel::setColor(surface::Color color) {
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(surface::toQRgb(color)));
+    setPalette(p);
+    update();
+}
+
+void TPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect all = rect();
+    painter.fillRect(all, QColor::fromRgb(surface::toQRgb(color_)));
+    // Raised: light along the top and left, shadow along the bottom and right.
+    const QColor light = QColor::fromRgb(surface::toQRgb(surface::clWhite));
+    const QColor shadow = QColor::fromRgb(surface::toQRgb(surface::clGray));
+    painter.fillRect(QRect(all.left(), all.top(), all.width() - 1, 1), light);
+    painter.fillRect(QRect(all.left(), all.top(), 1, all.height() - 1), light);
+    painter.fillRect(QRect(all.left(), all.bottom(), all.width(), 1), shadow);
+    painter.fillRect(QRect(all.right(), all.top(), 1, all.height()), shadow);
+    if (!caption_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(all.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine,
+                         caption_);
+    }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        clickPending_ = true;
+}
+
+// The second press of a double click is no click of its own.
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        clickPending_ = false;
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = clickPending_ && rect().contains(event->position().toPoint());
+    clickPending_ = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace app

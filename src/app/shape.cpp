@@ -1,0 +1,62 @@
+#include "app/shape.h"
+
+#include "app/pointer_state.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace app {
+
+TShape::TShape(QWidget* parent, const QRect& geometry) : QWidget(parent) {
+    setGeometry(geometry);
+}
+
+void TShape::setBrushColor(surface::Color color) {
+    brushColor_ = color;
+    update();
+}
+
+void TShape::setHollow(bool hollow) {
+    hollow_ = hollow;
+    update();
+}
+
+void TShape::setPen(surface::Color color, int width) {
+    penColor_ = color;
+    penWidth_ = width < 1 ? 1 : width;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect all = rect();
+    const int w = std::min({penWidth_, all.width(), all.height()});
+    if (!hollow_)
+        painter.fillRect(all.adjusted(w, w, -w, -w), QColor::fromRgb(surface::toQRgb(brushColor_)));
+    // The outline is a band of the pen's width just inside the bounds.
+    const QColor pen = QColor::fromRgb(surface::toQRgb(penColor_));
+    painter.fillRect(QRect(all.left(), all.top(), all.width(), w), pen);
+    painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), pen);
+    painter.fillRect(QRect(all.left(), all.top(), w, all.height()), pen);
+    painter.fillRect(QRect(all.right() - w + 1, all.top(), w, all.height()), pen);
+}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+    press(event, false);
+}
+
+void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event, true);
+}
+
+void TShape::press(QMouseEvent* event, bool doubleClick) {
+    event->accept();
+    const auto button = mouseButtonOf(event->button());
+    if (!button)
+        return;
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(*button, shiftStateOf(*event, doubleClick), p.x(), p.y());
+}
+
+} // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/error_report.h"
+#include "app/image_view.h"
+#include "app/main_window.h"
+#include "surface/color.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace app_test {
+
+// Everything an image reports, one line per signal, in order.
+class PointerLog {
+  public:
+    void watch(app::TImage* image) {
+        const QString name = image->objectName();
+        QObject::connect(image, &app::TImage::mouseDown, [this, name](auto b, int s, int x, int y) {
+            lines << QStringLiteral("%1 down %2 %3 %4 %5")
+                         .arg(name, buttonName(b))
+                         .arg(s)
+                         .arg(x)
+                         .arg(y);
+        });
+        QObject::connect(image, &app::TImage::mouseMove, [this, name](int s, int x, int y) {
+            lines << QStringLiteral("%1 move %2 %3 %4").arg(name).arg(s).arg(x).arg(y);
+        });
+        QObject::connect(image, &app::TImage::mouseUp, [this, name](auto b, int s, int x, int y) {
+            lines << QStringLiteral("%1 up %2 %3 %4 %5")
+                         .arg(name, buttonName(b))
+                         .arg(s)
+                         .arg(x)
+                         .arg(y);
+        });
+        QObject::connect(image, &app::TImage::clicked,
+                         [this, name] { lines << QStringLiteral("%1 click").arg(name); });
+    }
+
+    QStringList lines;
+
+  private:
+    static QString buttonName(tools::MouseButton b) {
+        switch (b) {
+        case tools::MouseButton::Left:
+            return QStringLiteral("L");
+        case tools::MouseButton::Right:
+            return QStringLiteral("R");
+        case tools::MouseButton::Middle:
+            return QStringLiteral("M");
+        }
+        return {};
+    }
+};
+
+// Reports go to a list instead of a message box while a test runs.
+class ReportRecorder {
+  public:
+    ReportRecorder()
+        : previous_(app::setErrorPresenter([this](const QString& title, const QString& text) {
+              reports << title + QStringLiteral(" | ") + text;
+          })) {}
+    ~ReportRecorder() { app::setErrorPresenter(previous_); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    QStringList reports;
+
+  private:
+    app::ErrorPresenter previous_;
+};
+
+inline surface::Color colorAt(const QImage& image, int x, int y) {
+    return surface::fromQRgb(image.pixel(x, y));
+}
+
+// What the window shows, as a picture of its client area.
+inline QImage picture(QWidget& window) {
+    return window.grab().toImage();
+}
+
+} // namespace app_test
