@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The title names the program; the window's caption is its own.
     QApplication::setApplicationName(app::applicationTitle());
-    app::TZumbel Zumbel;
+    app::TZumbel Zumbel(nullptr, nullptr, QApplication::arguments());
     Zumbel.show();
     return application.exec();
 }

@@ -5,6 +5,7 @@
 #include "app/maker_link.h"
 #include "app/panel.h"
 #include "app/shape.h"
+#include "app/shell_registration.h"
 #include "app/speed_button.h"
 #include "app/ui_font.h"
 #include "grid/geometry.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <exception>
 
 // The art is compiled into this library; a program linking it must pull it in by name.
@@ -99,10 +101,11 @@ TPanel* panel(QWidget* parent, const char* name, const QRect& geometry) {
 
 } // namespace
 
-TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent)
+TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringList arguments)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
+      sleep([](int ms) { QThread::msleep(ms); }), arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>(this)) {
     initResources();
     setWindowTitle(QStringLiteral("Veldo's Icon Editor 1.5"));
@@ -305,6 +308,20 @@ void TZumbel::FormCreate() {
     TransColor = surface::clWhite;
     ImTool->setPicture(BuDraw->glyph());
     // Qt paints every widget through an off-screen buffer already.
+
+    // A start-up file that fails to open is reported, but the registration and the settings
+    // still follow: without them the next close would overwrite the stored position and file.
+    std::optional<surface::EditorError> startupError;
+    try {
+        openStartupFile();
+    } catch (const surface::EditorError& error) {
+        startupError = error;
+    }
+    if (auto classes = openClassesRoot())
+        registerThumbnailExtractor(*classes);
+    readSettings();
+    if (startupError)
+        throw *startupError;
 }
 
 } // namespace app

@@ -2,8 +2,10 @@
 
 #include "app/file_dialogs.h"
 #include "surface/color.h"
+#include "tools/gesture.h"
 #include "tools/shift_state.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,7 +28,9 @@ class TZumbel : public QWidget {
   public:
     // Creates every component, then runs FormCreate. Without dialogs of its own the window uses
     // the system's file dialogs.
-    explicit TZumbel(std::unique_ptr<FileDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    // `arguments` are the program's own, the program first; a file named after it is opened.
+    explicit TZumbel(std::unique_ptr<FileDialogs> dialogs = nullptr, QWidget* parent = nullptr,
+                     QStringList arguments = {});
     ~TZumbel() override;
 
     // The editing raster's image and the grid's frame, scroll buttons and overlay.
@@ -104,13 +108,10 @@ class TZumbel : public QWidget {
     TShape* Shape17 = nullptr;
     TShape* ShPalet = nullptr;
 
-    // Drawing state: the tool code, the anchor and last end point of a shape gesture, the
-    // transparent colour.
+    // Drawing state: the tool code, the anchor and last end point of a shape gesture (StartX,
+    // StartY, EndX, EndY), the transparent colour.
     int Tool = 0;
-    int StartX = 0;
-    int StartY = 0;
-    int EndX = 0;
-    int EndY = 0;
+    tools::Gesture Shape;
     surface::Color TransColor = 0;
     // 1 after a file has been loaded: the next accepted move over Image1 is swallowed. It stands
     // for the open dialog's Tag.
@@ -163,12 +164,33 @@ class TZumbel : public QWidget {
     // Runs when the user closes the window; an error keeps it open.
     void FormClose();
 
+    // Shared steps of the handlers.
+    // The refresh: the bitmap preview from the cells, then the mask, colour image and icon.
+    void UpdatePreview();
+    void MakeIcon();
+    // Pushes the picture onto the undo history.
+    void SaveUndo();
+    void UpdateUndoTo();
+    // Wipes the picture to white cells with fresh grid lines, and refreshes.
+    void ClearIcon();
+    // The transfer raster into the cells; then black, the pen and a swallowed first move.
+    void TransToCells();
+
+    // How the pause after committing a shape waits; tests replace it.
+    std::function<void(int ms)> sleep;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createComponents();
     void connectHandlers();
+    void selectTool(int code, TSpeedButton* button);
+    void scroll(int direction);
+    void openStartupFile();
+    void readSettings();
+
+    QStringList arguments_;
 
     std::unique_ptr<FileDialogs> dialogs_;
 };

@@ -1,59 +1,271 @@
+// The handlers: each turns one event of a component into calls of the editing steps.
+#include "app/image_view.h"
 #include "app/main_window.h"
+#include "app/maker_link.h"
+#include "app/panel.h"
+#include "app/shape.h"
+#include "app/speed_button.h"
+#include "app/startup_path.h"
+#include "app/user_settings.h"
+#include "history/scroll.h"
+#include "history/undo.h"
+#include "icon/ico_writer.h"
+#include "icon/preview.h"
+#include "icon/transfer.h"
+#include "surface/editor_error.h"
+#include "tools/pen.h"
+#include "tools/tool_codes.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace app {
 
-void TZumbel::Image1MouseDown(tools::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+using tools::MouseButton;
 
-void TZumbel::Image1MouseMove(int /*shift*/, int /*x*/, int /*y*/) {}
+namespace {
 
-void TZumbel::Image1MouseUp(tools::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+history::UndoSlots slotsOf(const std::array<TImage*, 8>& images) {
+    history::UndoSlots rasters{};
+    for (std::size_t k = 0; k < images.size(); ++k)
+        rasters[k] = &images[k]->raster();
+    return rasters;
+}
 
-void TZumbel::ImOvrMouseDown(tools::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+} // namespace
 
-void TZumbel::ImOvrMouseMove(int /*shift*/, int /*x*/, int /*y*/) {}
+// The pixel pen.
 
-void TZumbel::ImOvrMouseUp(tools::MouseButton /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+void TZumbel::Image1MouseDown(MouseButton, int, int x, int y) {
+    SaveUndo();
+    if (Tool == tools::kPen)
+        tools::paintCellAt(Image1->raster(), x, y);
+}
 
-void TZumbel::ShapeMouseDown(int /*index*/) {}
+void TZumbel::Image1MouseMove(int shift, int x, int y) {
+    if (!tools::penMoveInBounds(x, y))
+        return;
+    if (OpenDialogTag == 1) {
+        OpenDialogTag = 0; // the first move after a load is swallowed
+        return;
+    }
+    if (tools::isLeftDragOnly(shift) && Tool == tools::kPen)
+        tools::paintCellAt(Image1->raster(), x, y);
+}
 
-void TZumbel::STransparentMouseDown() {}
+void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
+    UpdatePreview();
+    MakeIcon();
+}
 
-void TZumbel::Panel1Click() {}
+// Shapes and the fill, on the overlay.
 
-void TZumbel::ImPreClick() {}
+void TZumbel::ImOvrMouseDown(MouseButton, int, int x, int y) {
+    SaveUndo();
+    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y);
+}
 
-void TZumbel::BuSaveClick() {}
+void TZumbel::ImOvrMouseMove(int shift, int x, int y) {
+    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y);
+}
 
-void TZumbel::BuOpenClick() {}
+void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
+    tools::shapeRelease(Shape, ImOvr->raster(), Image1->raster(), Tool, [this](int ms) {
+        // Let the user see the committed cells under the band before it goes.
+        Image1->repaint();
+        ImOvr->repaint();
+        sleep(ms);
+    });
+    UpdatePreview();
+    MakeIcon();
+}
 
-void TZumbel::BuUndoClick() {}
+// Tools.
 
-void TZumbel::BuNewClick() {}
+void TZumbel::selectTool(int code, TSpeedButton* button) {
+    Tool = code;
+    ImOvr->setVisible(code != tools::kPen);
+    ImTool->setPicture(button->glyph());
+}
 
-void TZumbel::BuDrawClick() {}
+void TZumbel::BuDrawClick() {
+    selectTool(tools::kPen, BuDraw);
+}
+void TZumbel::BuLineClick() {
+    selectTool(tools::kLine, BuLine);
+}
+void TZumbel::BuRectClick() {
+    selectTool(tools::kRectOutline, BuRect);
+}
+void TZumbel::BuBoxClick() {
+    selectTool(tools::kRectSolid, BuBox);
+}
+void TZumbel::BuOvalClick() {
+    selectTool(tools::kEllipseOutline, BuOval);
+}
+void TZumbel::BuOval2Click() {
+    selectTool(tools::kEllipseSolid, BuOval2);
+}
+void TZumbel::BuFillClick() {
+    selectTool(tools::kFloodFill, BuFill);
+}
 
-void TZumbel::BuLineClick() {}
+// Colours.
 
-void TZumbel::BuRectClick() {}
+void TZumbel::ShapeMouseDown(int index) {
+    Image1->raster().setBrushColor(swatch(index)->brushColor());
+    SaLMB->setBrushColor(Image1->raster().brushColor());
+}
 
-void TZumbel::BuBoxClick() {}
+void TZumbel::STransparentMouseDown() {
+    STransparent->setBrushColor(SaLMB->brushColor());
+    TransColor = SaLMB->brushColor();
+    UpdatePreview();
+    MakeIcon();
+}
 
-void TZumbel::BuOvalClick() {}
+void TZumbel::Panel1Click() {
+    Panel1->setColor(SaLMB->brushColor());
+}
+void TZumbel::ImPreClick() {
+    Panel1->setColor(SaLMB->brushColor());
+}
 
-void TZumbel::BuOval2Click() {}
+// Previews and icon.
 
-void TZumbel::BuFillClick() {}
+void TZumbel::UpdatePreview() {
+    icon::UpdatePreview(Image1->raster(), ImPre->raster());
+}
 
-void TZumbel::ButtonRoRightClick() {}
+void TZumbel::MakeIcon() {
+    const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor);
+    ImAnd->raster().drawMask(parts.mask);
+    ImOr->raster().draw(parts.color);
+    ImIcon->setIcon(parts.icon());
+}
 
-void TZumbel::ButtonRoLeftClick() {}
+// Undo.
 
-void TZumbel::ButtonRoUpClick() {}
+void TZumbel::SaveUndo() {
+    history::SaveUndo(slotsOf(undoImages()), Image1->raster());
+    UpdateUndoTo();
+}
 
-void TZumbel::ButtonRoDownClick() {}
+void TZumbel::UpdateUndoTo() {
+    history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster());
+}
 
-void TZumbel::Panel3Click() {}
+void TZumbel::BuUndoClick() {
+    history::restoreNewest(slotsOf(undoImages()), Image1->raster());
+    UpdateUndoTo();
+    UpdatePreview();
+    MakeIcon();
+}
 
-void TZumbel::FormClose() {}
+// Files.
+
+void TZumbel::BuSaveClick() {
+    const std::optional<QString> path = dialogs().saveFile();
+    if (!path)
+        return;
+    // Encoded first: an icon that is not there yet leaves the chosen file untouched.
+    icon::writeFileReplacing(*path, icon::encodeIco(ImIcon->icon()));
+}
+
+void TZumbel::BuOpenClick() {
+    if (const std::optional<QString> path = dialogs().openFile()) {
+        // Read in full before anything is cleared: a file that fails leaves the picture.
+        const icon::OpenedPicture picture = icon::readPicture(*path);
+        ClearIcon();
+        if (picture.kind == icon::OpenedPicture::Kind::Icon)
+            ImLoad->setIcon(picture.icon);
+        icon::placeOnTransfer(picture, ImTrans->raster(), TransColor);
+        TransToCells();
+    }
+    UpdatePreview();
+    MakeIcon();
+}
+
+void TZumbel::BuNewClick() {
+    SaveUndo();
+    ClearIcon();
+}
+
+void TZumbel::ClearIcon() {
+    icon::clearRasters(ImTrans->raster(), ImOvr->raster(), Image1->raster(), TransColor,
+                       SaLMB->brushColor());
+    UpdatePreview();
+    MakeIcon();
+    update();
+}
+
+void TZumbel::TransToCells() {
+    icon::transferToCells(ImTrans->raster(), Image1->raster());
+    Image1->raster().setBrushColor(Shape1->brushColor());
+    SaLMB->setBrushColor(Image1->raster().brushColor());
+    BuDrawClick();
+    OpenDialogTag = 1;
+}
+
+// Scrolling.
+
+void TZumbel::scroll(int direction) {
+    history::scroll(Image1->raster(), static_cast<history::ScrollDirection>(direction));
+    UpdatePreview();
+    MakeIcon();
+}
+
+void TZumbel::ButtonRoRightClick() {
+    scroll(int(history::ScrollDirection::Right));
+}
+void TZumbel::ButtonRoLeftClick() {
+    scroll(int(history::ScrollDirection::Left));
+}
+void TZumbel::ButtonRoUpClick() {
+    scroll(int(history::ScrollDirection::Up));
+}
+void TZumbel::ButtonRoDownClick() {
+    scroll(int(history::ScrollDirection::Down));
+}
+
+// Start-up file, settings and the link.
+
+void TZumbel::openStartupFile() {
+    const QString path = startupPath(arguments_);
+    dialogs().setSaveFileName(path);
+    if (icon::extensionOf(path) != QLatin1String(".ICO"))
+        return;
+    const icon::OpenedPicture picture = icon::readPicture(path);
+    ImLoad->setIcon(picture.icon);
+    // The transfer raster is still fresh and white, the transparent colour at start.
+    ImTrans->raster().drawIcon(picture.icon);
+    TransToCells();
+    UpdatePreview();
+    MakeIcon();
+}
+
+void TZumbel::readSettings() {
+    const auto store = openUserSettings();
+    if (!store)
+        return;
+    const StoredSettings stored = readUserSettings(*store);
+    if (stored.formtop)
+        move(pos().x(), *stored.formtop);
+    if (stored.formleft)
+        move(*stored.formleft, pos().y());
+    if (stored.initialDir)
+        dialogs().setOpenInitialDir(*stored.initialDir);
+}
+
+void TZumbel::FormClose() {
+    const auto store = openUserSettings();
+    if (!store)
+        return;
+    writeUserSettings(*store, dialogs().openFileName(), pos().y(), pos().x());
+}
+
+void TZumbel::Panel3Click() {
+    QDesktopServices::openUrl(QUrl(makerAddress()));
+}
 
 } // namespace app

@@ -72,7 +72,8 @@ TEST(ErrorReport, DispatchReportsWhatAHandlerThrows) {
 }
 
 TEST(ErrorReport, AnErrorInAnEventStopsAtTheReport) {
-    app::TZumbel w;
+    app_test::ScriptedWindow window;
+    app::TZumbel& w = window.w;
     w.show();
     app_test::ReportRecorder recorder;
     QObject::connect(w.BuSave, &app::TSpeedButton::clicked, &w, [&w] {

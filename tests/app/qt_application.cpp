@@ -1,4 +1,6 @@
 // One QApplication for every test of this program, made before the first test runs.
+#include "test_settings.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,6 +13,7 @@ class QtApplication : public ::testing::Environment {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application_ = std::make_unique<QApplication>(argc_, argv_);
+        useTestSettingsStore();
     }
     void TearDown() override { application_.reset(); }
 

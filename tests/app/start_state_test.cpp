@@ -22,10 +22,10 @@ TEST(StartState, ToolColoursAndFlags) {
     EXPECT_EQ(w.TransColor, clWhite);
     EXPECT_EQ(w.Panel1->color(), clBlack);
     EXPECT_EQ(w.OpenDialogTag, 0);
-    EXPECT_EQ(w.StartX, 0);
-    EXPECT_EQ(w.StartY, 0);
-    EXPECT_EQ(w.EndX, 0);
-    EXPECT_EQ(w.EndY, 0);
+    EXPECT_EQ(w.Shape.StartX, 0);
+    EXPECT_EQ(w.Shape.StartY, 0);
+    EXPECT_EQ(w.Shape.EndX, 0);
+    EXPECT_EQ(w.Shape.EndY, 0);
 }
 
 TEST(StartState, GridOnWhite) {

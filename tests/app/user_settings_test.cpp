@@ -2,6 +2,7 @@
 #include "app/startup_path.h"
 #include "app/user_settings.h"
 #include "surface/editor_error.h"
+#include "test_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ class SettingsTest : public ::testing::Test {
         ASSERT_TRUE(dir_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
     }
+    void TearDown() override { useTestSettingsStore(); }
     QString storeFile() const { return dir_.path() + "/Quobi/IconEdit.conf"; }
     void writeStore(const QByteArray& text) {
         QDir().mkpath(dir_.path() + "/Quobi");

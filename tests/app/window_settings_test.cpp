@@ -116,25 +116,8 @@ TEST(FileDialogs, OpenDialogStartsAtTheLastFileOpened) {
     EXPECT_EQ(d->selectedFiles(), QStringList{last});
 }
 
-// Answers the dialogs from a script and remembers what they were shown with.
-class ScriptedDialogs : public app::FileDialogs {
-  public:
-    std::optional<QString> answer;
-    QStringList shownWith;
-
-  protected:
-    std::optional<QString> runOpenDialog(const QString& initialDir) override {
-        shownWith << QStringLiteral("open ") + initialDir;
-        return answer;
-    }
-    std::optional<QString> runSaveDialog(const QString& proposedName) override {
-        shownWith << QStringLiteral("save ") + proposedName;
-        return answer;
-    }
-};
-
 TEST(FileDialogs, ChosenNamesAreRemembered) {
-    ScriptedDialogs d;
+    app_test::ScriptedDialogs d;
     d.setOpenInitialDir(QStringLiteral("/pictures/old.ico"));
     d.setSaveFileName(QStringLiteral("/pictures/start.ico"));
 
@@ -156,8 +139,8 @@ TEST(FileDialogs, ChosenNamesAreRemembered) {
 }
 
 TEST(FileDialogs, TheWindowUsesTheDialogsItIsGiven) {
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    ScriptedDialogs* given = scripted.get();
+    auto scripted = std::make_unique<app_test::ScriptedDialogs>();
+    app_test::ScriptedDialogs* given = scripted.get();
     app::TZumbel w(std::move(scripted));
     EXPECT_EQ(&w.dialogs(), given);
     app::TZumbel plain;

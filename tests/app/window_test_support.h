@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 // Readable strings in failure messages.
@@ -85,5 +86,28 @@ inline surface::Color colorAt(const QImage& image, int x, int y) {
 inline QImage picture(QWidget& window) {
     return window.grab().toImage();
 }
+
+// Answers the dialogs from a script and remembers what they were shown with.
+class ScriptedDialogs : public app::FileDialogs {
+  public:
+    std::optional<QString> answer;
+    QStringList shownWith;
+
+  protected:
+    std::optional<QString> runOpenDialog(const QString& initialDir) override {
+        shownWith << QStringLiteral("open ") + initialDir;
+        return answer;
+    }
+    std::optional<QString> runSaveDialog(const QString& proposedName) override {
+        shownWith << QStringLiteral("save ") + proposedName;
+        return answer;
+    }
+};
+
+// A window whose dialogs answer from a script, never a real dialog.
+struct ScriptedWindow {
+    ScriptedDialogs* dialogs = new ScriptedDialogs;
+    app::TZumbel w{std::unique_ptr<app::FileDialogs>(dialogs)};
+};
 
 } // namespace app_test
