@@ -1,8 +1,15 @@
 #!/bin/sh
-# Usage: scripts/screenshot.sh OUT.png [ARGS...]
+# Usage: scripts/screenshot.sh [--program PROGRAM] OUT.png [ARGS...]
 # Builds the editor if needed (into $BUILD_DIR, default build/ at the top of the project), starts
 # it with ARGS in a private X server, writes a PNG of its window to OUT.png and stops it again.
+# With --program, that editor is photographed instead and nothing is built.
 set -eu
+
+program=
+if [ "${1:-}" = --program ]; then
+    program=$2
+    shift 2
+fi
 
 if [ $# -lt 1 ]; then
     echo "usage: $0 OUT.png [ARGS...]" >&2
@@ -15,13 +22,15 @@ case $out in
 *) out=$(pwd)/$out ;;
 esac
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
-    cmake -S "$root" -B "$build" -G Ninja >/dev/null
+if [ -z "$program" ]; then
+    root=$(cd "$(dirname "$0")/.." && pwd)
+    build=${BUILD_DIR:-$root/build}
+    if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+        cmake -S "$root" -B "$build" -G Ninja >/dev/null
+    fi
+    cmake --build "$build" --target iconedit >/dev/null
+    program=$build/iconedit
 fi
-cmake --build "$build" --target iconedit >/dev/null
-program=$build/iconedit
 
 for tool in xvfb-run xwininfo import-im6.q16; do
     if ! command -v "$tool" >/dev/null 2>&1; then
