@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 #include <exception>
 
@@ -266,6 +267,17 @@ void TZumbel::connectHandlers() {
     click(ButtonRoUp, &TZumbel::ButtonRoUpClick);
     click(ButtonRoDown, &TZumbel::ButtonRoDownClick);
     click(Panel3, &TZumbel::Panel3Click);
+
+    // The usual keys for the four commands run exactly their buttons' handlers.
+    const auto key = [this](QKeySequence::StandardKey standard, void (TZumbel::*handler)()) {
+        auto* shortcut = new QShortcut(QKeySequence(standard), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, handler] { dispatch([&] { (this->*handler)(); }); });
+    };
+    key(QKeySequence::Open, &TZumbel::BuOpenClick);
+    key(QKeySequence::Save, &TZumbel::BuSaveClick);
+    key(QKeySequence::Undo, &TZumbel::BuUndoClick);
+    key(QKeySequence::New, &TZumbel::BuNewClick);
 }
 
 TShape* TZumbel::swatch(int index) const {

@@ -7,9 +7,13 @@
 #include "icon/ico_writer.h"
 #include "surface/editor_error.h"
 #include "tools/shift_state.h"
+#include "url_recorder.h"
 #include "window_test_support.h"
 
+#include "app/maker_link.h"
+
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -488,6 +492,42 @@ TEST(Settings, CloseWritesAndAFailedWriteKeepsTheWindowOpen) {
     EXPECT_EQ(store.value("formtop").toInt(), w.pos().y());
     EXPECT_EQ(store.value("formleft").toInt(), w.pos().x());
     QFile::remove(storePath());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Shortcuts, TheUsualKeysRunTheCommandButtons) {
+    ScriptedWindow s;
+    s.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.w));
+    s.w.activateWindow();
+    QWindow* win = s.w.windowHandle();
+    s.w.ShapeMouseDown(10);
+    penClick(s.w, 5, 5);
+    QTest::keyClick(win, Qt::Key_N, Qt::ControlModifier); // New
+    EXPECT_EQ(cellOf(s.w, 5, 5), clWhite);
+    QTest::keyClick(win, Qt::Key_Z, Qt::ControlModifier); // Undo
+    EXPECT_EQ(cellOf(s.w, 5, 5), clRed);
+    QTest::keyClick(win, Qt::Key_O, Qt::ControlModifier); // Open, answered "cancel"
+    QTest::keyClick(win, Qt::Key_S, Qt::ControlModifier); // Save, answered "cancel"
+    EXPECT_EQ(s.dialogs->shownWith, QStringList({"open ", "save "}));
+}
+
+TEST(Link, TheBarOpensTheMakersAddress) {
+    ScriptedWindow s;
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    s.w.Panel3Click();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened.front(), QUrl(app::makerAddress()));
+    EXPECT_TRUE(app::makerAddress().endsWith('/'));
+    EXPECT_TRUE(s.w.Panel3->caption().contains("Icon Editor V1.5         " +
+                                               app::makerAddress().chopped(1)));
 }
 
 } // namespace
