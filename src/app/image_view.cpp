@@ -113,8 +113,10 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    // Every press ends in its release, also outside: the release refreshes the previews, which
+    // must not go stale because a right or middle drag ended off the image.
     const auto button = mouseButtonOf(event->button());
-    if (!button || !reaches(*event))
+    if (!button)
         return;
     const bool left = *button == tools::MouseButton::Left;
     const bool click = left && clickPending_ && rect().contains(positionOf(*event));

@@ -79,9 +79,11 @@ TEST_F(PointerTest, RightAndMiddleDragsDoNotHoldTheMouse) {
         QTest::mouseMove(handle(), {110, 100});
         QTest::mouseMove(handle(), {-20, 100});
         QTest::mouseRelease(handle(), c.button, {}, {-20, 100});
+        // Moves outside are not reported; the release is, so that it still refreshes.
         EXPECT_EQ(log.lines,
                   QStringList({QStringLiteral("Image1 down %1 %2 28 44").arg(c.name).arg(c.bit),
-                               QStringLiteral("Image1 move %1 38 44").arg(c.bit)}))
+                               QStringLiteral("Image1 move %1 38 44").arg(c.bit),
+                               QStringLiteral("Image1 up %1 0 -92 44").arg(c.name)}))
             << c.name.toStdString();
         // Released over the image, the release is reported, and no click.
         pointTo({100, 100});
