@@ -88,13 +88,7 @@ TEST_P(BmpFixture, GivesTheTopLeftPixelsTheOtherToolWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BmpFixture, testing::ValuesIn(fixtureCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         icon_test::fileParamName);
 
 TEST(BmpReader, BadInputGivesItsMessage) {
     const QString& read = messages::streamReadError;

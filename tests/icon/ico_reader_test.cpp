@@ -160,13 +160,7 @@ TEST_P(IcoFixture, GivesThePictureTheOtherToolWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, IcoFixture, testing::ValuesIn(fixtureCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         icon_test::fileParamName);
 
 TEST(IcoReader, BadInputGivesItsMessage) {
     const QString& read = messages::streamReadError;

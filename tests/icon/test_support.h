@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <cctype>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -51,5 +52,14 @@ inline std::string colorText(surface::Color c) {
                   surface::blueOf(c));
     return buf;
 }
+
+// A test name from a case's file name: letters and digits kept, the rest made "_".
+inline constexpr auto fileParamName = [](const auto& info) {
+    std::string name = info.param.file;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+};
 
 } // namespace icon_test
