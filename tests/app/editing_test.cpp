@@ -406,12 +406,22 @@ TEST(StartupFile, OtherFilesAreOnlyProposedAndAMissingIconIsReported) {
     EXPECT_EQ(w.dialogs().saveFileName(), bmp);
     EXPECT_TRUE(w.ImPre->raster().isEmpty());
 
+    // The failed start-up file is reported, and the stored settings are still read, so the
+    // next close does not overwrite them with defaults.
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit");
+    store.setValue("formtop", 21);
+    store.setValue("formleft", 12);
+    store.setValue("InitialDir", "/pictures/kept.ico");
+    store.sync();
     app_test::ReportRecorder recorder;
     const QString missing = f.dir.filePath("gone.ICO");
     app::TZumbel m(std::make_unique<app_test::ScriptedDialogs>(), nullptr, {"iconedit", missing});
     EXPECT_EQ(recorder.reports, QStringList{"Icon Editor | Cannot open file " + missing + "."});
     EXPECT_EQ(m.dialogs().saveFileName(), missing);
     EXPECT_EQ(cellOf(m, 0, 0), clWhite);
+    EXPECT_EQ(m.pos(), QPoint(12, 21));
+    EXPECT_EQ(m.dialogs().openInitialDir(), "/pictures/kept.ico");
+    store.clear();
 }
 
 } // namespace
