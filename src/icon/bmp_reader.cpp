@@ -17,8 +17,16 @@ namespace {
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr int kSide = 32;
 
-// The declared width and height (negative height: top-down), from the file and info headers.
-QSize declaredSize(const QByteArray& bytes) {
+// What the headers declare: the size (negative height: top-down), the depth and whether the
+// pixels are run-length coded.
+struct Declared {
+    QSize size;
+    int bitsPerPixel = 0;
+    bool runLength = false;
+    std::int64_t pixelOffset = 0;
+};
+
+Declared declared(const QByteArray& bytes) {
     const ByteReader in(bytes, messages::streamReadError);
     if (!in.has(0, kFileHeaderSize + 4))
         throw EditorError(messages::streamReadError);
@@ -32,9 +40,32 @@ QSize declaredSize(const QByteArray& bytes) {
         throw EditorError(messages::bitmapNotValid);
     if (!in.has(0, kFileHeaderSize + infoSize))
         throw EditorError(messages::streamReadError);
-    if (core)
-        return {in.u16le(18), in.u16le(20)};
-    return {in.i32le(18), in.i32le(22)};
+    Declared d;
+    d.pixelOffset = in.u32le(10);
+    if (core) {
+        d.size = {in.u16le(18), in.u16le(20)};
+        d.bitsPerPixel = in.u16le(24);
+        return d;
+    }
+    d.size = {in.i32le(18), in.i32le(22)};
+    d.bitsPerPixel = infoSize >= 16 ? in.u16le(28) : 0;
+    const std::uint32_t compression = infoSize >= 20 ? in.u32le(30) : 0;
+    d.runLength = compression == 1 || compression == 2 || compression == 4 || compression == 5;
+    return d;
+}
+
+// An uncoded bitmap must hold all its rows: one that claims millions of pixels in a few bytes
+// would otherwise make the decoder allocate and fill a huge picture for nothing. Run-length
+// coded pixels may be far fewer bytes than pixels; those are held to a smaller area instead.
+bool holdsItsPixels(const Declared& d, std::int64_t fileSize) {
+    const std::int64_t w = std::abs(std::int64_t(d.size.width()));
+    const std::int64_t h = std::abs(std::int64_t(d.size.height()));
+    if (d.runLength)
+        return w * h <= kMaxRunLengthPixels;
+    // Some writers leave out the padding of the last row; that much may be missing.
+    const std::int64_t rowBytes = (w * d.bitsPerPixel + 31) / 32 * 4;
+    const std::int64_t lastRow = (w * d.bitsPerPixel + 7) / 8;
+    return d.pixelOffset + rowBytes * (h - 1) + lastRow <= fileSize;
 }
 
 bool isSane(QSize size) {
@@ -56,7 +87,8 @@ QImage opaqueRgb32(const QImage& image) {
 } // namespace
 
 QImage decodeBmp(const QByteArray& bytes) {
-    if (!isSane(declaredSize(bytes)))
+    const Declared d = declared(bytes);
+    if (!isSane(d.size) || !holdsItsPixels(d, bytes.size()))
         throw EditorError(messages::bitmapNotValid);
 
     QByteArray data = bytes; // shared, not copied

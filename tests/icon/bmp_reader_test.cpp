@@ -1,6 +1,8 @@
 #include "icon/bmp_reader.h"
 #include "test_support.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <cctype>
 #include <random>
 #include <vector>
@@ -116,9 +118,27 @@ TEST(BmpReader, BadInputGivesItsMessage) {
         {"10000 × 10000: too many pixels", bmpWith({{18, 10000}, {22, quint32(-10000)}}), invalid},
         {"pixel data missing", fixture("bmp_24bit.bmp").left(54), invalid},
         {"2 bits per pixel", bmpWith({{28, 2}}), invalid},
+        // Found by fuzzing: millions of pixels claimed in 55 bytes kept the decoder busy for
+        // seconds filling a picture of nothing.
+        {"8212 × 2560 in 55 bytes", fixture("regressions/bmp_huge_claim_few_bytes.bmp"), invalid},
+        {"8212 × 2560 in 55 bytes, again", fixture("regressions/bmp_slow_unit.bmp"), invalid},
+        {"last row cut short", fixture("bmp_24bit.bmp").chopped(1), invalid},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(throwsEditorError([&] { decodeBmp(c.bytes); }, c.message)) << c.name;
+}
+
+TEST(BmpReader, TheLastRowMayLackItsPadding) {
+    // 24-bit rows of a 1-pixel-wide bitmap are 3 bytes padded to 4: one byte may be missing.
+    QImage one(1, 2, QImage::Format_RGB32);
+    one.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(one.save(&buffer, "bmp"));
+    const QImage decoded = decodeBmp(bytes.chopped(1));
+    EXPECT_EQ(decoded.size(), QSize(1, 2));
+    EXPECT_EQ(decoded.pixel(0, 1), QColor(Qt::red).rgb());
 }
 
 // Random data and damaged fixtures either decode to at most 32 × 32 or give a message; nothing
