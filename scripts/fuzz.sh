@@ -25,5 +25,5 @@ for r in $readers; do
     echo "fuzz_$r: $seconds s"
     "$build/fuzz/fuzz_$r" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts-$r/" \
-        "$build/corpus-$r" "$seeds" 2>&1 | grep -E '^(#[0-9]+ +(INITED|DONE)|stat::|==|SUMMARY|artifact)' || true
+        "$build/corpus-$r" "$seeds" 2>&1 | grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|==|SUMMARY|artifact)' || true
 done
