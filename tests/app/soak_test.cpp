@@ -316,13 +316,21 @@ TEST(Soak, RandomUserActionsKeepThePictureSound) {
     const long memoryAtStart = residentKiB();
     QElapsedTimer clock;
     clock.start();
+    // Memory is compared from the end of a warm-up, once the undo slots are full and Qt's
+    // caches have settled.
+    const long warmUp = std::min(actions, 2000L);
+    long memoryAfterWarmUp = memoryAtStart;
     long done = 0;
-    for (; done < actions && soak.failures.isEmpty(); ++done)
+    for (; done < actions && soak.failures.isEmpty(); ++done) {
         soak.step();
+        if (done + 1 == warmUp)
+            memoryAfterWarmUp = residentKiB();
+    }
     const double seconds = clock.elapsed() / 1000.0;
-    std::printf("soak: %ld actions, seed %u, %.0f actions/s, memory %ld KiB at start, %ld KiB at "
-                "end\n",
-                done, seed, done / std::max(seconds, 1e-3), memoryAtStart, residentKiB());
+    std::printf("soak: %ld actions, seed %u, %.0f actions/s, memory %ld KiB at start, %ld KiB "
+                "after %ld actions, %ld KiB at the end\n",
+                done, seed, done / std::max(seconds, 1e-3), memoryAtStart, memoryAfterWarmUp,
+                warmUp, residentKiB());
     EXPECT_EQ(soak.failures, QStringList());
     for (const QString& r : soak.reports.reports)
         EXPECT_TRUE(r.startsWith("Icon Editor | ")) << r.toStdString();
