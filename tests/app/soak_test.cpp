@@ -57,6 +57,13 @@ class Soak {
     QStringList failures;
 
     void step() {
+        // Only this action's reports and dialog uses are kept, so that the test's own records
+        // do not grow with the run.
+        for (const QString& r : reports.reports)
+            if (!r.startsWith(QStringLiteral("Icon Editor | ")))
+                fail(QStringLiteral("a report without the program's title: ") + r);
+        reports.reports.clear();
+        window.dialogs->shownWith.clear();
         const int kind = pick(100);
         if (kind < 45)
             pointer();
@@ -217,8 +224,9 @@ class Soak {
             QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit")
                 .fileName();
         QFile f(store);
+        static const char damaged[] = "[General\nformtop=\xff\xfe\x00zz\n";
         if (f.open(QIODevice::WriteOnly))
-            f.write(QByteArray("[General\nformtop=\xff\xfe\x00zz\n", 26));
+            f.write(damaged, sizeof damaged - 1);
         f.close();
         const QImage picture = w.Image1->raster().image();
         w.dispatch([this] { w.FormClose(); });
@@ -332,8 +340,6 @@ TEST(Soak, RandomUserActionsKeepThePictureSound) {
                 done, seed, done / std::max(seconds, 1e-3), memoryAtStart, memoryAfterWarmUp,
                 warmUp, residentKiB());
     EXPECT_EQ(soak.failures, QStringList());
-    for (const QString& r : soak.reports.reports)
-        EXPECT_TRUE(r.startsWith("Icon Editor | ")) << r.toStdString();
 }
 
 } // namespace
