@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/art.h"
 #include "app/error_report.h"
 #include "app/image_view.h"
 #include "app/maker_link.h"
@@ -31,7 +32,7 @@ using surface::Color;
 using Style = TSpeedButton::Style;
 
 QImage glyph(const char* name) {
-    return QImage(QStringLiteral(":/%1.xpm").arg(name));
+    return artImage(name);
 }
 
 template <typename T> T* named(T* component, const char* name, const char* hint = nullptr) {
@@ -110,7 +111,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>(this)) {
     initResources();
     setWindowTitle(QStringLiteral("Veldo's Icon Editor 1.5"));
-    setWindowIcon(QIcon(QStringLiteral(":/window_icon.xpm")));
+    setWindowIcon(QIcon(QPixmap::fromImage(artImage("window_icon"))));
     setFixedSize(403, 394);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor::fromRgb(surface::toQRgb(surface::clNavy)));

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Start-up benchmark: the editor against a bare Qt window of its size (the floor) and the same
+# window with one label, started in turn in their own Xvfb without a window manager; time to the
+# window being mapped and RSS 2 s later. Arguments go to startup_bench (e.g. --runs 20).
+# Installs what is missing and builds first.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build-bench}
+"$top/scripts/deps.sh"
+BUILD_DIR="$build" "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release \
+    -DICONEDIT_BUILD_BENCH=ON -DICONEDIT_BUILD_TESTS=OFF
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT INT TERM
+# Xvfb names its display once it is ready.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb_pid=$!
+read -r display <"$scratch/display"
+
+# A home of its own, so the editor's settings file is its own too; all programs share it.
+mkdir -p "$scratch/home"
+# A desktop session has a session bus, which Qt's accessibility bridge looks for at the first
+# text a window shows; without one Qt tries to start one, which no desktop user pays for.
+session=""
+command -v dbus-run-session >/dev/null 2>&1 && session="dbus-run-session --"
+echo "session bus: ${session:-none}"
+# shellcheck disable=SC2086
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" DISPLAY=":$display" \
+    QT_QPA_PLATFORM=xcb $session "$build/bench/startup/startup_bench" "$@" \
+    "$build/bench/startup/startup_floor_window" "$build/iconedit" \
+    "$build/bench/startup/startup_label_window"

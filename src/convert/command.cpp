@@ -1,0 +1,150 @@
+#include "convert/command.h"
+
+#include "convert/conversion.h"
+#include "icon/file_write.h"
+#include "surface/editor_error.h"
+
+namespace convert {
+
+namespace {
+
+const QString kProgram = QStringLiteral("iconedit-convert");
+
+UsageError usage(const QString& message) {
+    return {kProgram + QStringLiteral(": ") + message};
+}
+
+} // namespace
+
+Request parseArguments(const QStringList& arguments) {
+    // Asking for help or the version is answered whatever else the line holds.
+    for (const QString& arg : arguments) {
+        if (arg == QStringLiteral("--"))
+            break;
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+            return ShowHelp{};
+        if (arg == QStringLiteral("--version"))
+            return ShowVersion{};
+    }
+
+    Conversion c;
+    bool hasOutput = false;
+    bool hasFolder = false;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (optionsEnded || arg == QStringLiteral("-") || !arg.startsWith(u'-')) {
+            c.inputs << arg;
+            continue;
+        }
+        if (arg == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        // The options that take a value: "--transparent red" or "--transparent=red".
+        QString name = arg;
+        std::optional<QString> value;
+        if (const qsizetype eq = arg.indexOf(u'=');
+            arg.startsWith(QStringLiteral("--")) && eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+        }
+        if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
+            name != QStringLiteral("-d"))
+            return usage(QStringLiteral("unknown option %1").arg(arg));
+        if (!value) {
+            if (i + 1 >= arguments.size())
+                return usage(QStringLiteral("%1 needs a value").arg(name));
+            value = arguments[++i];
+        }
+        if (name == QStringLiteral("--transparent")) {
+            const std::optional<surface::Color> color = colorNamed(*value);
+            if (!color)
+                return usage(
+                    QStringLiteral("unknown colour %1 (one of: %2)").arg(*value, colorNames()));
+            c.transColor = *color;
+        } else if (name == QStringLiteral("-o")) {
+            if (hasOutput)
+                return usage(QStringLiteral("-o given twice"));
+            hasOutput = true;
+            c.output = *value;
+        } else {
+            if (hasFolder)
+                return usage(QStringLiteral("-d given twice"));
+            hasFolder = true;
+            c.folder = *value;
+        }
+    }
+    if (c.inputs.isEmpty())
+        return usage(QStringLiteral("no input file"));
+    if (hasOutput == hasFolder)
+        return usage(QStringLiteral("give either -o OUTPUT.ico or -d FOLDER"));
+    if (hasOutput && c.inputs.size() > 1)
+        return usage(QStringLiteral("-o takes one input; use -d FOLDER for several"));
+    if (hasOutput && c.output.isEmpty())
+        return usage(QStringLiteral("-o needs a file name"));
+    if (hasFolder && c.folder.isEmpty())
+        return usage(QStringLiteral("-d needs a folder"));
+    return c;
+}
+
+QString helpText() {
+    return QStringLiteral(
+               "Usage: iconedit-convert [--transparent COLOR] INPUT... -o OUTPUT.ico | -d FOLDER\n"
+               "\n"
+               "Turns .ico and .bmp files into the 32 x 32, 16-colour icon files that Icon Editor\n"
+               "saves: each input is opened as the editor opens it and saved as it saves.\n"
+               "\n"
+               "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico\n"
+               "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
+               "                         input with the extension .ico\n"
+               "  --transparent COLOR    cells of this colour become transparent (default white);\n"
+               "                         one of: %1\n"
+               "  --help                 show this help\n"
+               "  --version              show the version\n"
+               "\n"
+               "Only names ending in .ico or .bmp (any letter case) are read; any other input is\n"
+               "not read and gives a fully transparent icon, as in the editor. A file that fails\n"
+               "is reported on stderr and the others are still converted. Exit status: 0 when\n"
+               "every file converted, 1 when any failed, 2 for a wrong command line.\n")
+        .arg(colorNames());
+}
+
+QString versionText() {
+    return kProgram + QStringLiteral(" " ICONEDIT_VERSION "\n");
+}
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const Request request = parseArguments(arguments);
+    if (std::holds_alternative<ShowHelp>(request)) {
+        out << helpText();
+        return kAllConverted;
+    }
+    if (std::holds_alternative<ShowVersion>(request)) {
+        out << versionText();
+        return kAllConverted;
+    }
+    if (const auto* wrong = std::get_if<UsageError>(&request)) {
+        err << wrong->message << QStringLiteral("\nTry 'iconedit-convert --help'.\n");
+        return kUsageError;
+    }
+    const auto& c = std::get<Conversion>(request);
+    int status = kAllConverted;
+    Converter converter;
+    for (const QString& input : c.inputs) {
+        const QString output = c.folder.isEmpty() ? c.output : outputPathIn(c.folder, input);
+        try {
+            icon::writeFileReplacing(output, converter.iconFileOf(input, c.transColor));
+        } catch (const surface::EditorError& error) {
+            err << input << QStringLiteral(": ") << error.message() << u'\n';
+            status = kSomeFailed;
+        } catch (const std::exception& error) {
+            err << input << QStringLiteral(": ") << QString::fromUtf8(error.what()) << u'\n';
+            status = kSomeFailed;
+        }
+        err.flush();
+    }
+    return status;
+}
+
+} // namespace convert

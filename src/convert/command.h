@@ -1,0 +1,41 @@
+#pragma once
+
+#include "surface/color.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <variant>
+
+namespace convert {
+
+// Exit statuses: every file converted; at least one failed; the command line was wrong.
+inline constexpr int kAllConverted = 0;
+inline constexpr int kSomeFailed = 1;
+inline constexpr int kUsageError = 2;
+
+// What the command line asks for.
+struct Conversion {
+    QStringList inputs;
+    surface::Color transColor = surface::clWhite;
+    QString output; // -o: the one input's icon file
+    QString folder; // -d: a folder for every input's icon file
+};
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    QString message;
+};
+using Request = std::variant<Conversion, ShowHelp, ShowVersion, UsageError>;
+
+// The arguments after the program's name.
+Request parseArguments(const QStringList& arguments);
+
+QString helpText();
+QString versionText();
+
+// Does what the arguments ask: one line per failed file on `err`, "FILE: message" with the
+// editor's own message; the files after a failure are still converted.
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace convert

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "surface/color.h"
+#include "surface/raster.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace convert {
+
+// The colour a palette name stands for: the sixteen names of the palette, in any letter case,
+// with or without the "cl" in front ("red", "clRed", "FUCHSIA").
+std::optional<surface::Color> colorNamed(QStringView name);
+// The sixteen names in palette order, for the help text.
+QString colorNames();
+
+// Opens files as the window's Open button does and makes the icon files its Save button writes.
+// Like the window it keeps its rasters from one file to the next: every opening wipes them
+// anyway, and a long list then costs no memory traffic for fresh ones.
+class Converter {
+  public:
+    // The .ico file the editor saves after opening `input` with `transColor` as the transparent
+    // colour: the same reading (by extension; any other extension reads nothing), clearing,
+    // transfer into the cells, refresh and encoding. Throws the editor's own error when the file
+    // cannot be read.
+    QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite);
+
+  private:
+    surface::Raster imTrans_{32, 32};
+    surface::Raster imOvr_{257, 257};
+    surface::Raster image1_{256, 256};
+    surface::Raster imPre_{32, 32};
+};
+
+// One file through a converter of its own.
+QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite);
+
+// Where an input goes in an output folder: its name without the last extension, then ".ico".
+QString outputPathIn(const QString& folder, const QString& input);
+
+} // namespace convert

@@ -1,0 +1,298 @@
+#include "convert/command.h"
+#include "convert/conversion.h"
+#include "icon/ico_reader.h"
+#include "icon/ico_writer.h"
+#include "surface/editor_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+using namespace surface;
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(ICON_FIXTURES_DIR "/") + QString::fromUtf8(name);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly))
+        ADD_FAILURE() << "cannot write " << name.toStdString();
+    f.write(bytes);
+    return f.fileName();
+}
+
+// One run of the command, with what it printed.
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+Outcome runCommand(const QStringList& arguments) {
+    Outcome r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.status = convert::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+} // namespace
+
+TEST(ColorNames, ThePaletteNamesInAnyCaseWithOrWithoutCl) {
+    // In the order of the icon file's colour table, which is the palette's.
+    const char* const names[] = {"black", "maroon",  "green", "olive", "navy", "purple",
+                                 "teal",  "silver",  "gray",  "red",   "lime", "yellow",
+                                 "blue",  "fuchsia", "aqua",  "white"};
+    for (std::size_t i = 0; i < icon::kPalette.size(); ++i) {
+        const QString name = QString::fromLatin1(names[i]);
+        const QString capital = name.left(1).toUpper() + name.mid(1);
+        for (const QString& spelling : {name, name.toUpper(), QStringLiteral("cl") + capital,
+                                        QStringLiteral("CL") + name, capital})
+            EXPECT_EQ(convert::colorNamed(spelling), icon::kPalette[i]) << spelling.toStdString();
+    }
+    for (const char* wrong : {"", "cl", "grey", "redd", "clclred", "#ff0000", "255", " red"})
+        EXPECT_EQ(convert::colorNamed(QString::fromLatin1(wrong)), std::nullopt) << wrong;
+}
+
+// What an icon file shows at a pixel: its colour, or nothing where it is transparent.
+using Probe = std::optional<Color>;
+constexpr Probe kClear = std::nullopt;
+
+struct FixtureCase {
+    const char* file;
+    const char* transparent; // nullptr: the default
+    struct At {
+        int x, y;
+        Probe expected;
+    };
+    std::vector<At> probes;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.file << (c.transparent ? " transparent " : "") << (c.transparent ? c.transparent : "");
+}
+
+class ConvertFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+// Each picture (see the fixtures' generator) probed where its parts differ: the quadrants, the
+// yellow marker at (1, 2) and the off-palette colour at (30, 1), which is stored as the nearest
+// table colour, black.
+TEST_P(ConvertFixture, GivesTheIconOfTheOpenedPicture) {
+    const FixtureCase& c = GetParam();
+    QTemporaryDir dir;
+    QStringList args;
+    if (c.transparent)
+        args << QStringLiteral("--transparent") << QString::fromLatin1(c.transparent);
+    args << fixture(c.file) << QStringLiteral("-d") << dir.path();
+    const Outcome r = runCommand(args);
+    EXPECT_EQ(r.status, convert::kAllConverted);
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(r.out, QString());
+
+    const QString output = dir.filePath(QFileInfo(QString::fromLatin1(c.file)).completeBaseName() +
+                                        QStringLiteral(".ico"));
+    const QByteArray bytes = fileBytes(output);
+    ASSERT_EQ(bytes.size(), 766) << output.toStdString();
+    const IconImage icon = icon::decodeIco(bytes);
+    for (const auto& p : c.probes) {
+        const Probe shown = icon.transparentAt(p.x, p.y) ? kClear : Probe(icon.colorAt(p.x, p.y));
+        EXPECT_EQ(shown, p.expected) << "at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ConvertFixture,
+    ::testing::Values(
+        // Icons: the lower right quadrant is white or transparent; both come out transparent.
+        FixtureCase{"ico_4bit.ico",
+                    nullptr,
+                    {{0, 0, clRed},
+                     {20, 0, clLime},
+                     {0, 20, clBlue},
+                     {20, 20, kClear},
+                     {1, 2, clYellow},
+                     {30, 1, clBlack}}},
+        FixtureCase{"ico_24bit.ico",
+                    nullptr,
+                    {{0, 0, clRed}, {20, 20, kClear}, {1, 2, clYellow}, {30, 1, clBlack}}},
+        FixtureCase{"ico_png.ico", nullptr, {{0, 0, clRed}, {20, 0, clLime}, {20, 20, kClear}}},
+        FixtureCase{"ico_1bit.ico",
+                    nullptr,
+                    {{0, 0, clBlack}, {20, 0, kClear}, {1, 2, kClear}, {30, 1, clBlack}}},
+        FixtureCase{"ico_multi_size.ico", nullptr, {{0, 0, clRed}, {20, 0, clLime}}},
+        // Another transparent colour: red cells vanish, the icon's transparent pixels come in
+        // as red cells and vanish too, white stays.
+        FixtureCase{"ico_4bit.ico", "red", {{0, 0, kClear}, {20, 20, kClear}, {20, 0, clLime}}},
+        FixtureCase{"bmp_24bit.bmp", "clRed", {{0, 0, kClear}, {20, 20, clWhite}}},
+        // Bitmaps have no transparency of their own: only white (the default) is cleared.
+        FixtureCase{"bmp_24bit.bmp",
+                    nullptr,
+                    {{0, 0, clRed},
+                     {20, 0, clLime},
+                     {0, 20, clBlue},
+                     {20, 20, kClear},
+                     {1, 2, clYellow},
+                     {30, 1, clBlack}}},
+        FixtureCase{"bmp_4bit.bmp", nullptr, {{0, 0, clRed}, {20, 20, kClear}, {1, 2, clYellow}}},
+        FixtureCase{"bmp_rle4.bmp", nullptr, {{0, 0, clRed}, {1, 2, clYellow}, {30, 1, clBlack}}},
+        FixtureCase{"bmp_topdown.bmp", nullptr, {{0, 0, clRed}, {0, 20, clBlue}}},
+        FixtureCase{"bmp_1bit.bmp", "black", {{0, 0, kClear}, {20, 0, clWhite}, {1, 2, clWhite}}},
+        // A bitmap of 20 x 10: the cells beyond it keep the transparent colour.
+        FixtureCase{"bmp_small.bmp", "navy", {{25, 5, kClear}, {5, 20, kClear}}}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.file).replace(u'.', u'_');
+        if (info.param.transparent)
+            name += QStringLiteral("_") + QString::fromLatin1(info.param.transparent);
+        return name.toStdString();
+    });
+
+TEST(Convert, OneOutputFileForOneInput) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("named so.ico");
+    const Outcome r = runCommand({fixture("bmp_8bit.bmp"), QStringLiteral("-o"), out});
+    EXPECT_EQ(r.status, convert::kAllConverted);
+    EXPECT_EQ(fileBytes(out), convert::iconFileOf(fixture("bmp_8bit.bmp")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"named so.ico"});
+}
+
+TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
+    QTemporaryDir in;
+    QTemporaryDir out;
+    const QDir inDir(in.path());
+    const QString missing = inDir.filePath("missing.bmp");
+    const QString empty = writeFile(inDir, "empty.bmp", {});
+    const QString garbage = writeFile(inDir, "garbage.ico", QByteArray(300, '\x5a'));
+    const QString cursor = writeFile(inDir, "cursor.ico", QByteArray("\0\0\2\0\1\0", 6));
+    const QString notBmp = writeFile(inDir, "not.bmp", QByteArray(300, '\x5a'));
+    inDir.mkdir("folder.ico");
+    const QString folder = inDir.filePath("folder.ico");
+    // Names that are neither .ico nor .bmp are not read, as in the window: a clear icon.
+    const QString notes = writeFile(inDir, "notes.txt", "hello");
+    const QString umlaut =
+        writeFile(inDir, QString::fromUtf8("b\u00fcrste.BMP"), fileBytes(fixture("bmp_24bit.bmp")));
+
+    const Outcome r =
+        runCommand({QStringLiteral("-d"), out.path(), fixture("ico_4bit.ico"), missing, empty,
+                    garbage, fixture("bmp_24bit.bmp"), cursor, notBmp, folder, notes, umlaut});
+    EXPECT_EQ(r.status, convert::kSomeFailed);
+    EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{
+                  missing + ": " + messages::cannotOpenFile(missing),
+                  empty + ": " + messages::streamReadError,
+                  garbage + ": " + messages::iconNotValid,
+                  cursor + ": " + messages::iconNotValid,
+                  notBmp + ": " + messages::bitmapNotValid,
+                  folder + ": " + messages::cannotOpenFile(folder),
+              }));
+    QStringList written = QDir(out.path()).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"bmp_24bit.ico", QString::fromUtf8("b\u00fcrste.ico"),
+                                    "ico_4bit.ico", "notes.ico"}));
+    EXPECT_EQ(fileBytes(QDir(out.path()).filePath("ico_4bit.ico")),
+              convert::iconFileOf(fixture("ico_4bit.ico")));
+    EXPECT_EQ(fileBytes(QDir(out.path()).filePath(QString::fromUtf8("b\u00fcrste.ico"))),
+              convert::iconFileOf(fixture("bmp_24bit.bmp")));
+    const IconImage clear = icon::decodeIco(fileBytes(QDir(out.path()).filePath("notes.ico")));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_TRUE(clear.transparentAt(x, y)) << x << ", " << y;
+}
+
+TEST(Convert, AnOutputThatCannotBeWrittenFails) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    d.mkdir("taken.ico");
+    const QString noFolder = d.filePath("no/such");
+    const QString input = fixture("bmp_24bit.bmp");
+    struct Case {
+        QStringList args;
+        QString target;
+    };
+    const Case cases[] = {
+        {{input, "-d", noFolder}, QDir(noFolder).filePath("bmp_24bit.ico")},
+        {{input, "-o", d.filePath("taken.ico")}, d.filePath("taken.ico")},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = runCommand(c.args);
+        EXPECT_EQ(r.status, convert::kSomeFailed) << c.target.toStdString();
+        EXPECT_EQ(r.err, input + ": " + messages::cannotCreateFile(c.target) + "\n");
+    }
+    EXPECT_TRUE(QFileInfo(d.filePath("taken.ico")).isDir());
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.ico"});
+}
+
+TEST(CommandLine, WrongCommandLinesConvertNothing) {
+    QTemporaryDir dir;
+    const QString in = fixture("bmp_24bit.bmp");
+    const QString out = dir.filePath("x.ico");
+    struct Case {
+        QStringList args;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {{}, "iconedit-convert: no input file"},
+        {{"-o", out}, "iconedit-convert: no input file"},
+        {{in}, "iconedit-convert: give either -o OUTPUT.ico or -d FOLDER"},
+        {{in, "-o", out, "-d", dir.path()},
+         "iconedit-convert: give either -o OUTPUT.ico or -d FOLDER"},
+        {{in, in, "-o", out}, "iconedit-convert: -o takes one input; use -d FOLDER for several"},
+        {{in, "-o", out, "-o", out}, "iconedit-convert: -o given twice"},
+        {{in, "-o"}, "iconedit-convert: -o needs a value"},
+        {{in, "-o", ""}, "iconedit-convert: -o needs a file name"},
+        {{in, "-d", ""}, "iconedit-convert: -d needs a folder"},
+        {{in, "-o", out, "--transparent"}, "iconedit-convert: --transparent needs a value"},
+        {{in, "-o", out, "--transparent", "mauve"},
+         "iconedit-convert: unknown colour mauve (one of: black maroon green olive navy purple "
+         "teal silver gray red lime yellow blue fuchsia aqua white)"},
+        {{in, "-o", out, "--transparent=grey"}, "iconedit-convert: unknown colour grey"},
+        {{in, "-x", "-o", out}, "iconedit-convert: unknown option -x"},
+        {{in, "--output=x.ico"}, "iconedit-convert: unknown option --output=x.ico"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = runCommand(c.args);
+        EXPECT_EQ(r.status, convert::kUsageError) << c.firstLine;
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.firstLine))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith("Try 'iconedit-convert --help'.\n")) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_FALSE(QFile::exists(out)) << c.firstLine;
+    }
+}
+
+TEST(CommandLine, OptionsAnywhereAndInputsAfterDoubleDash) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString dashed = writeFile(d, "-dash.bmp", fileBytes(fixture("bmp_24bit.bmp")));
+    const QString out = d.filePath("out.ico");
+    QDir::setCurrent(dir.path());
+    const Outcome r = runCommand({"--transparent=clLime", "-o", out, "--", "-dash.bmp"});
+    EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+    EXPECT_EQ(fileBytes(out), convert::iconFileOf(dashed, clLime));
+    EXPECT_NE(fileBytes(out), convert::iconFileOf(dashed)) << "lime cells are transparent";
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+    const Outcome version = runCommand({"--version"});
+    EXPECT_EQ(version.status, convert::kAllConverted);
+    EXPECT_EQ(version.out, "iconedit-convert 1.5\n");
+    // Help wins over whatever else the line holds, even a wrong option.
+    const Outcome help = runCommand({"x.bmp", "-q", "--help"});
+    EXPECT_EQ(help.status, convert::kAllConverted);
+    EXPECT_TRUE(help.out.startsWith("Usage: iconedit-convert [--transparent COLOR] INPUT..."));
+    EXPECT_TRUE(help.out.contains("black maroon green olive"));
+    EXPECT_EQ(help.err, QString());
+}
