@@ -6,9 +6,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build-bench}
-"$top/scripts/deps.sh"
-BUILD_DIR="$build" "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release \
-    -DICONEDIT_BUILD_BENCH=ON -DICONEDIT_BUILD_TESTS=OFF
+BUILD_DIR="$build" "$top/scripts/build-bench.sh"
 
 scratch=$(mktemp -d)
 xvfb_pid=""

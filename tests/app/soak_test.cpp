@@ -112,7 +112,6 @@ class Soak {
                 pickOf<Qt::MouseButton>({Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
                                          Qt::RightButton, Qt::MiddleButton});
             held_ = b;
-            pictureAtPress_ = w.Image1->raster().image();
             send(QEvent::MouseButtonPress, at, b, b, modifiers());
             if (pick(20) == 0) { // a double click arrives as a second press
                 send(QEvent::MouseButtonRelease, at, Qt::NoButton, b, {});
@@ -313,7 +312,6 @@ class Soak {
     std::mt19937 rng_;
     QTemporaryDir dir_;
     Qt::MouseButton held_ = Qt::NoButton;
-    QImage pictureAtPress_;
     unsigned long time_ = 0;
 };
 
