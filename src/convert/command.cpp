@@ -4,6 +4,9 @@
 #include "icon/file_write.h"
 #include "surface/editor_error.h"
 
+#include <QFileInfo>
+#include <QHash>
+
 namespace convert {
 
 namespace {
@@ -105,8 +108,10 @@ QString helpText() {
                "\n"
                "Only names ending in .ico or .bmp (any letter case) are read; any other input is\n"
                "not read and gives a fully transparent icon, as in the editor. A file that fails\n"
-               "is reported on stderr and the others are still converted. Exit status: 0 when\n"
-               "every file converted, 1 when any failed, 2 for a wrong command line.\n")
+               "is reported on stderr and the others are still converted. With -d, an input\n"
+               "whose icon name an earlier input of the run already took is reported and not\n"
+               "written. Exit status: 0 when every file converted, 1 when any failed, 2 for a\n"
+               "wrong command line.\n")
         .arg(colorNames());
 }
 
@@ -131,10 +136,23 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;
     Converter converter;
+    // With -d, inputs of the same base name ("a.bmp", "a.ico", "x/a.bmp") name the same icon;
+    // the later one is reported rather than replacing the icon written for the earlier.
+    QHash<QString, QString> writtenFrom;
     for (const QString& input : c.inputs) {
         const QString output = c.folder.isEmpty() ? c.output : outputPathIn(c.folder, input);
+        const QString outputKey = QFileInfo(output).absoluteFilePath();
+        const QString inputKey = QFileInfo(input).absoluteFilePath();
+        const auto earlier = writtenFrom.constFind(outputKey);
+        if (earlier != writtenFrom.cend() && *earlier != inputKey) {
+            err << input << QStringLiteral(": not converted: ") << output
+                << QStringLiteral(" holds the icon of ") << *earlier << u'\n';
+            status = kSomeFailed;
+            continue;
+        }
         try {
             icon::writeFileReplacing(output, converter.iconFileOf(input, c.transColor));
+            writtenFrom.insert(outputKey, inputKey);
         } catch (const surface::EditorError& error) {
             err << input << QStringLiteral(": ") << error.message() << u'\n';
             status = kSomeFailed;

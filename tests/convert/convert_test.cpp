@@ -213,6 +213,35 @@ TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
             ASSERT_TRUE(clear.transparentAt(x, y)) << x << ", " << y;
 }
 
+TEST(Convert, AnIconNameTakenEarlierInTheRunIsNotOverwritten) {
+    QTemporaryDir in;
+    QTemporaryDir out;
+    const QDir inDir(in.path());
+    inDir.mkdir("other");
+    const QString first = writeFile(inDir, "a.bmp", fileBytes(fixture("bmp_24bit.bmp")));
+    const QString sameName = writeFile(inDir, "a.ico", fileBytes(fixture("ico_4bit.ico")));
+    const QString otherFolder =
+        writeFile(QDir(inDir.filePath("other")), "a.bmp", fileBytes(fixture("bmp_8bit.bmp")));
+    // A file that failed took no name: the next of that name still converts.
+    const QString failed = writeFile(inDir, "b.bmp", QByteArray(300, '\x5a'));
+    const QString afterFailed = writeFile(inDir, "b.ico", fileBytes(fixture("ico_4bit.ico")));
+    const QDir outDir(out.path());
+
+    const Outcome r = runCommand({QStringLiteral("-d"), out.path(), first, sameName, otherFolder,
+                                  first, failed, afterFailed});
+    EXPECT_EQ(r.status, convert::kSomeFailed);
+    const QString taken = outDir.filePath("a.ico");
+    EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{
+                  sameName + ": not converted: " + taken + " holds the icon of " + first,
+                  otherFolder + ": not converted: " + taken + " holds the icon of " + first,
+                  failed + ": " + messages::bitmapNotValid,
+              }));
+    // The same input named twice converts twice, to the same bytes.
+    EXPECT_EQ(fileBytes(taken), convert::iconFileOf(fixture("bmp_24bit.bmp")));
+    EXPECT_EQ(fileBytes(outDir.filePath("b.ico")), convert::iconFileOf(fixture("ico_4bit.ico")));
+}
+
 TEST(Convert, AnOutputThatCannotBeWrittenFails) {
     QTemporaryDir dir;
     const QDir d(dir.path());
