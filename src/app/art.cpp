@@ -2,46 +2,28 @@
 
 #include <cstring>
 
-// The XPM files are C arrays; each is compiled in once, here.
-#include "../../resources/box.xpm"
-#include "../../resources/fill.xpm"
-#include "../../resources/line.xpm"
-#include "../../resources/new.xpm"
-#include "../../resources/open.xpm"
-#include "../../resources/oval.xpm"
-#include "../../resources/oval2.xpm"
-#include "../../resources/pen.xpm"
-#include "../../resources/program_icon.xpm"
-#include "../../resources/rect.xpm"
-#include "../../resources/save.xpm"
-#include "../../resources/undo.xpm"
-#include "../../resources/window_icon.xpm"
-
 namespace app {
 
+namespace {
+
+struct ArtPixels {
+    const char* name;
+    int width;
+    int height;
+    const unsigned int* pixels;
+};
+
+// Generated at build time from resources/*.xpm.
+#include "art_pixels.inc"
+
+} // namespace
+
 QImage artImage(const char* name) {
-    struct Entry {
-        const char* name;
-        const char* const* xpm;
-    };
-    static const Entry art[] = {
-        {"box", box_xpm},
-        {"fill", fill_xpm},
-        {"line", line_xpm},
-        {"new", new_xpm},
-        {"open", open_xpm},
-        {"oval", oval_xpm},
-        {"oval2", oval2_xpm},
-        {"pen", pen_xpm},
-        {"program_icon", program_icon_xpm},
-        {"rect", rect_xpm},
-        {"save", save_xpm},
-        {"undo", undo_xpm},
-        {"window_icon", window_icon_xpm},
-    };
-    for (const Entry& e : art)
+    for (const ArtPixels& e : kArtPixels)
         if (std::strcmp(e.name, name) == 0)
-            return QImage(e.xpm);
+            // Shares the compiled-in pixels; a change to the image copies them first.
+            return QImage(reinterpret_cast<const uchar*>(e.pixels), e.width, e.height,
+                          e.width * int(sizeof(unsigned int)), QImage::Format_ARGB32);
     return {};
 }
 

@@ -104,14 +104,20 @@ void Raster::lineTo(int x, int y) {
         });
         return;
     }
-    // One-pixel pen: Bresenham from the start, stopping before the end point.
+    // One-pixel pen: Bresenham from the start, stopping before the end point. The picture is
+    // made writable once, not per pixel: the grid alone is 66 such lines at start-up.
     ensure();
+    const int width = image_.width(), height = image_.height();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRgb value = toQRgb(penColor_);
     int cx = from.x(), cy = from.y();
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;
     while (cx != x || cy != y) {
-        setPixel(cx, cy, penColor_);
+        if (cx >= 0 && cy >= 0 && cx < width && cy < height)
+            reinterpret_cast<QRgb*>(bits + cy * stride)[cx] = value;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

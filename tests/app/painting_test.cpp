@@ -1,4 +1,5 @@
 // What the window shows: shapes, the transparent overlay, an icon over its panel, glyphs.
+#include "app/art.h"
 #include "app/main_window.h"
 #include "app/panel.h"
 #include "app/shape.h"
@@ -188,6 +189,23 @@ TEST(Art, SixteenColourPicturesOfTheirSizes) {
             EXPECT_EQ(corner, toQRgb(clWhite)); // tool glyphs lie on white
         }
     }
+}
+
+TEST(Art, CompiledInPicturesAreTheirXpmFiles) {
+    app::TZumbel w; // registers the resources
+    for (const char* name : {"save", "open", "undo", "new", "pen", "line", "rect", "box", "oval",
+                             "oval2", "fill", "window_icon", "program_icon"}) {
+        SCOPED_TRACE(name);
+        const QImage file = QImage(QStringLiteral(":/%1.xpm").arg(QLatin1String(name)))
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(file.isNull());
+        QImage compiled = app::artImage(name);
+        EXPECT_EQ(compiled, file);
+        // Drawing on the picture leaves the compiled-in pixels as they were.
+        compiled.setPixel(0, 0, 0xFF123456u);
+        EXPECT_EQ(app::artImage(name), file);
+    }
+    EXPECT_TRUE(app::artImage("no such picture").isNull());
 }
 
 } // namespace

@@ -74,6 +74,21 @@ TEST(Raster, OnePixelLineExcludesItsEndPointAndMovesThePen) {
     EXPECT_EQ(countColor(r, clBlack), 7);
 }
 
+TEST(Raster, OnePixelLineIsClippedAndLeavesASharedCopyAlone) {
+    Raster r(8, 8);
+    r.setPixel(0, 0, clWhite);
+    Raster snapshot(8, 8);
+    snapshot.assign(r);
+    r.setPenColor(clRed);
+    // From far outside, across the picture and out again at the far corner.
+    r.moveTo(-5, -5);
+    r.lineTo(12, 12);
+    EXPECT_EQ(countColor(r, clRed), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(r.pixel(i, i), clRed) << i;
+    EXPECT_EQ(countColor(snapshot, clRed), 0);
+}
+
 TEST(Raster, WideShapeRedrawnInWhiteErasesExactly) {
     struct Case {
         const char* name;
