@@ -115,17 +115,22 @@ int main(int argc, char** argv) {
 
     std::printf("start to window mapped, %d rotated runs each, RSS %d ms after mapping\n", runs,
                 settleMs);
-    std::printf("%-28s %10s %8s %8s %9s %9s %10s\n", "program", "median ms", "min", "max",
-                "x floor", "RSS MiB", "RSS-floor");
+    // "x paired" is the median over rounds of each round's own ratio to the floor, which
+    // cancels what slows a whole round down (the machine's other work).
+    std::printf("%-28s %10s %8s %8s %9s %9s %9s %10s\n", "program", "median ms", "min", "max",
+                "x floor", "x paired", "RSS MiB", "RSS-floor");
     const double floorMs = bench::median(ms[0]);
     const double floorRss = bench::median(rss[0]);
     for (std::size_t k = 0; k < count; ++k) {
         std::vector<double> sorted = ms[k];
         std::sort(sorted.begin(), sorted.end());
         const std::string name = programs[k].substr(programs[k].rfind('/') + 1);
-        std::printf("%-28s %10.1f %8.1f %8.1f %9.2f %9.1f %+10.1f\n", name.c_str(),
+        std::vector<double> paired;
+        for (int r = 0; r < runs; ++r)
+            paired.push_back(ms[k][r] / ms[0][r]);
+        std::printf("%-28s %10.1f %8.1f %8.1f %9.2f %9.2f %9.1f %+10.1f\n", name.c_str(),
                     bench::median(ms[k]), sorted.front(), sorted.back(),
-                    bench::median(ms[k]) / floorMs, bench::median(rss[k]),
+                    bench::median(ms[k]) / floorMs, bench::median(paired), bench::median(rss[k]),
                     bench::median(rss[k]) - floorRss);
     }
     return 0;
