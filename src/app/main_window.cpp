@@ -19,11 +19,6 @@
 #include <QThread>
 #include <exception>
 
-// The art is compiled into this library; a program linking it must pull it in by name.
-static void initResources() {
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace app {
 
 namespace {
@@ -109,7 +104,6 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
                           Qt::WindowCloseButtonHint),
       sleep([](int ms) { QThread::msleep(ms); }), arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>(this)) {
-    initResources();
     setWindowTitle(QStringLiteral("Veldo's Icon Editor 1.5"));
     setWindowIcon(QIcon(QPixmap::fromImage(artImage("window_icon"))));
     setFixedSize(403, 394);

@@ -127,7 +127,6 @@ TEST(Painting, GlyphsDropTheirBottomLeftColour) {
         {":/pen.xpm", app::TSpeedButton::Style::Tool, {28, 28}},
         {":/fill.xpm", app::TSpeedButton::Style::Tool, {28, 28}},
     };
-    app::TZumbel w; // loads the art
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource);
         const QImage glyph(QString::fromLatin1(c.resource));
@@ -169,7 +168,6 @@ TEST(Art, SixteenColourPicturesOfTheirSizes) {
         {":/fill.xpm", {28, 28}, false},        {":/window_icon.xpm", {32, 32}, true},
         {":/program_icon.xpm", {32, 32}, true},
     };
-    app::TZumbel w; // loads the art
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource);
         const QImage art =
@@ -192,7 +190,6 @@ TEST(Art, SixteenColourPicturesOfTheirSizes) {
 }
 
 TEST(Art, CompiledInPicturesAreTheirXpmFiles) {
-    app::TZumbel w; // registers the resources
     for (const char* name : {"save", "open", "undo", "new", "pen", "line", "rect", "box", "oval",
                              "oval2", "fill", "window_icon", "program_icon"}) {
         SCOPED_TRACE(name);
