@@ -1,6 +1,7 @@
 #include "app/image_view.h"
 
 #include "app/pointer_state.h"
+#include "app/see_through.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,19 +9,6 @@
 namespace app {
 
 namespace {
-
-// The raster with its white pixels made see-through.
-QImage withoutWhite(const QImage& image) {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb white = surface::toQRgb(surface::clWhite);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if ((line[x] | 0xFF000000u) == white)
-                line[x] = 0;
-    }
-    return out;
-}
 
 QPoint positionOf(const QMouseEvent& event) {
     return event.position().toPoint();
@@ -70,7 +58,9 @@ void TImage::paintEvent(QPaintEvent*) {
     }
     if (raster_.isEmpty())
         return;
-    const QImage shown = overlay_ ? withoutWhite(raster_.image()) : raster_.image();
+    // The overlay's empty colour is white: only what is drawn on it shows.
+    const QImage shown =
+        overlay_ ? seeThrough(raster_.image(), surface::toQRgb(surface::clWhite)) : raster_.image();
     if (stretched_)
         painter.drawImage(rect(), shown);
     else

@@ -14,6 +14,10 @@
 class QLabel;
 class QPushButton;
 
+namespace history {
+enum class ScrollDirection;
+}
+
 namespace app {
 
 class TImage;
@@ -186,7 +190,7 @@ class TZumbel : public QWidget {
     void createComponents();
     void connectHandlers();
     void selectTool(int code, TSpeedButton* button);
-    void scroll(int direction);
+    void scroll(history::ScrollDirection direction);
     void openStartupFile();
     void readSettings();
 

@@ -1,5 +1,6 @@
 #include "app/speed_button.h"
 
+#include "app/see_through.h"
 #include "app/ui_font.h"
 
 #include <QIcon>
@@ -10,14 +11,8 @@ namespace app {
 QImage TSpeedButton::shownGlyph(const QImage& glyph, Style style) {
     if (glyph.isNull())
         return {};
-    QImage shown = glyph.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = shown.pixel(0, shown.height() - 1) | 0xFF000000u;
-    for (int y = 0; y < shown.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            if ((line[x] | 0xFF000000u) == transparent)
-                line[x] = 0;
-    }
+    // The bottom-left pixel's colour is the glyph's see-through colour.
+    QImage shown = seeThrough(glyph, glyph.pixel(0, glyph.height() - 1));
     if (style == Style::Command)
         shown = shown.copy(0, 0, shown.width() / 2, shown.height());
     return shown;

@@ -209,23 +209,23 @@ void TZumbel::TransToCells() {
 
 // Scrolling.
 
-void TZumbel::scroll(int direction) {
-    history::scroll(Image1->raster(), static_cast<history::ScrollDirection>(direction));
+void TZumbel::scroll(history::ScrollDirection direction) {
+    history::scroll(Image1->raster(), direction);
     UpdatePreview();
     MakeIcon();
 }
 
 void TZumbel::ButtonRoRightClick() {
-    scroll(int(history::ScrollDirection::Right));
+    scroll(history::ScrollDirection::Right);
 }
 void TZumbel::ButtonRoLeftClick() {
-    scroll(int(history::ScrollDirection::Left));
+    scroll(history::ScrollDirection::Left);
 }
 void TZumbel::ButtonRoUpClick() {
-    scroll(int(history::ScrollDirection::Up));
+    scroll(history::ScrollDirection::Up);
 }
 void TZumbel::ButtonRoDownClick() {
-    scroll(int(history::ScrollDirection::Down));
+    scroll(history::ScrollDirection::Down);
 }
 
 // Start-up file, settings and the link.

@@ -60,4 +60,10 @@ void fillCell(surface::Raster& image1, int index) {
     image1.fillRect(r.left, r.top, r.right, r.bottom);
 }
 
+void sampleCellCentres(const surface::Raster& picture, surface::Raster& thumbnail) {
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c)
+            thumbnail.setPixel(c, r, picture.pixel(centreOf(c), centreOf(r)));
+}
+
 } // namespace grid

@@ -56,4 +56,8 @@ void DrawGrid(surface::Raster& image1);
 // Fills one cell's interior with the raster's brush.
 void fillCell(surface::Raster& image1, int index);
 
+// The colour at every cell centre of `picture` (an editing raster or a snapshot of one) into the
+// pixel of the same column and row of the 32 x 32 `thumbnail`.
+void sampleCellCentres(const surface::Raster& picture, surface::Raster& thumbnail);
+
 } // namespace grid

@@ -17,9 +17,7 @@ void restoreNewest(const UndoSlots& snapshots, surface::Raster& image1) {
 }
 
 void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo) {
-    for (int r = 0; r < grid::kCells; ++r)
-        for (int c = 0; c < grid::kCells; ++c)
-            undoTo.setPixel(c, r, newest.pixel(grid::centreOf(c), grid::centreOf(r)));
+    grid::sampleCellCentres(newest, undoTo);
 }
 
 } // namespace history

@@ -1,6 +1,7 @@
 #include "icon/bmp_reader.h"
 
 #include "icon/byte_reader.h"
+#include "icon/icon_side.h"
 #include "surface/editor_error.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@ namespace messages = surface::messages;
 namespace {
 
 constexpr std::int64_t kFileHeaderSize = 14;
-constexpr int kSide = 32;
 
 // What the headers declare: the size (negative height: top-down), the depth and whether the
 // pixels are run-length coded.
@@ -102,7 +102,7 @@ QImage decodeBmp(const QByteArray& bytes) {
     if (decoded.isNull())
         throw EditorError(messages::bitmapNotValid);
     return opaqueRgb32(
-        decoded.copy(0, 0, qMin(kSide, decoded.width()), qMin(kSide, decoded.height())));
+        decoded.copy(0, 0, qMin(kIconSide, decoded.width()), qMin(kIconSide, decoded.height())));
 }
 
 } // namespace icon

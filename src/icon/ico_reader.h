@@ -1,15 +1,13 @@
 #pragma once
 
 #include "icon/ico_directory.h"
+#include "icon/icon_side.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
 #include <span>
 
 namespace icon {
-
-// The side of the icon the editor works on.
-inline constexpr int kIconSide = 32;
 
 // Which of an icon file's images to use: a 32 × 32 one if there is any, else the one nearest in
 // size (|w - 32| + |h - 32|), the larger on a tie; among equals the most bits per pixel, then the

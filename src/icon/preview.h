@@ -1,12 +1,11 @@
 #pragma once
 
+#include "icon/icon_side.h"
 #include "surface/color.h"
 #include "surface/icon_image.h"
 #include "surface/raster.h"
 
 namespace icon {
-
-constexpr int kIconSize = 32; // the system icon size
 
 // Samples the 1024 cell centres of the editing raster into the 32 x 32 bitmap preview.
 void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre);
@@ -14,8 +13,8 @@ void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre);
 // The AND mask (white = transparent) and the colour image (black where transparent) of the
 // preview, a pixel being transparent exactly when it equals the transparent colour.
 struct IconParts {
-    surface::Raster mask{kIconSize, kIconSize};
-    surface::Raster color{kIconSize, kIconSize};
+    surface::Raster mask{kIconSide, kIconSide};
+    surface::Raster color{kIconSide, kIconSide};
     surface::IconImage icon() const { return {color.image(), mask.image()}; }
 };
 IconParts composeIcon(const surface::Raster& imPre, surface::Color transColor);
