@@ -1,5 +1,6 @@
 #include "icon/ico_dib.h"
 
+#include "icon/alpha_icon.h"
 #include "icon/byte_reader.h"
 #include "surface/editor_error.h"
 
@@ -127,21 +128,16 @@ IconImage decodeIcoDib(QByteArrayView image) {
         for (int x = 0; x < w; ++x)
             pixels.setPixel(x, y, pixelOf(in, row, x, l.info.depth, table));
     }
-    const bool useAlpha = l.info.depth == 32 && anyAlpha(pixels);
+    if (l.info.depth == 32 && anyAlpha(pixels))
+        return iconFromAlpha(pixels);
 
     QImage color(w, h, QImage::Format_RGB32);
     QImage mask(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         const std::int64_t maskRow = l.maskOffset + (h - 1 - y) * l.maskStride;
         for (int x = 0; x < w; ++x) {
-            const QRgb p = pixels.pixel(x, y);
-            bool transparent;
-            if (useAlpha)
-                transparent = qAlpha(p) < 128;
-            else
-                transparent = l.hasMask && ((in.u8(maskRow + x / 8) >> (7 - x % 8)) & 1);
-            const bool hidden = useAlpha && transparent;
-            color.setPixel(x, y, hidden ? qRgb(0, 0, 0) : (p | 0xFF000000u));
+            const bool transparent = l.hasMask && ((in.u8(maskRow + x / 8) >> (7 - x % 8)) & 1);
+            color.setPixel(x, y, pixels.pixel(x, y) | 0xFF000000u);
             mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         }
     }

@@ -1,5 +1,6 @@
 #include "icon/ico_png.h"
 
+#include "icon/alpha_icon.h"
 #include "icon/byte_reader.h"
 #include "surface/editor_error.h"
 
@@ -46,17 +47,7 @@ IconImage decodeIcoPng(QByteArrayView image) {
     if (decoded.isNull() || decoded.width() != info.width || decoded.height() != info.height)
         throw EditorError(messages::iconNotValid);
 
-    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
-    QImage color(info.width, info.height, QImage::Format_RGB32);
-    QImage mask(info.width, info.height, QImage::Format_RGB32);
-    for (int y = 0; y < info.height; ++y)
-        for (int x = 0; x < info.width; ++x) {
-            const QRgb p = argb.pixel(x, y);
-            const bool transparent = qAlpha(p) < 128;
-            color.setPixel(x, y, transparent ? qRgb(0, 0, 0) : (p | 0xFF000000u));
-            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-        }
-    return IconImage(color, mask);
+    return iconFromAlpha(decoded);
 }
 
 } // namespace icon
