@@ -1,20 +1,15 @@
 #include "app/image_view.h"
 
+#include "app/device_placement.h"
 #include "app/pointer_state.h"
 #include "app/see_through.h"
+#include "view/device_picture.h"
+#include "view/grid_axis.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace app {
-
-namespace {
-
-QPoint positionOf(const QMouseEvent& event) {
-    return event.position().toPoint();
-}
-
-} // namespace
 
 TImage::TImage(QWidget* parent, const QRect& geometry)
     : QWidget(parent), raster_(geometry.width(), geometry.height()) {
@@ -30,6 +25,27 @@ void TImage::setOverlay(bool overlay) {
 void TImage::setStretched(bool stretched) {
     stretched_ = stretched;
     update();
+}
+
+void TImage::setScaling(Scaling scaling) {
+    scaling_ = scaling;
+    update();
+}
+
+QPoint TImage::pixelAt(const QMouseEvent& event) const {
+    const QPointF exact = exactPosition(*this, event);
+    const QPoint plain = pixelOf(exact);
+    if (scaling_ != Scaling::Grid)
+        return plain;
+    const DevicePlacement placement = placementOf(*this);
+    if (placement.scale == 1.0)
+        return plain;
+    const GridAxes axes = gridAxesOf(placement, width(), height());
+    const QPoint device = devicePixelOf(placement, exact);
+    const int x = axes.across.pixelAt(device.x());
+    const int y = axes.down.pixelAt(device.y());
+    // Beyond the drawn grid (a drag that left it) nothing is drawn to agree with.
+    return {x < 0 ? plain.x() : x, y < 0 ? plain.y() : y};
 }
 
 void TImage::setIcon(const surface::IconImage& icon) {
@@ -61,10 +77,18 @@ void TImage::paintEvent(QPaintEvent*) {
     // The overlay's empty colour is white: only what is drawn on it shows.
     const QImage shown =
         overlay_ ? seeThrough(raster_.image(), surface::toQRgb(surface::clWhite)) : raster_.image();
-    if (stretched_)
+    const DevicePlacement placement = placementOf(painter);
+    if (placement.scale != 1.0 && scaling_ == Scaling::Grid && !stretched_) {
+        const GridAxes axes = gridAxesOf(placement, shown.width(), shown.height());
+        drawDevicePixels(painter, placement, view::gridPicture(shown, axes.across, axes.down));
+    } else if (placement.scale != 1.0 && scaling_ == Scaling::Art && !stretched_) {
+        const QSize size = (QSizeF(shown.size()) * placement.scale).toSize();
+        drawDevicePixels(painter, placement, view::crispScaled(shown, size));
+    } else if (stretched_) {
         painter.drawImage(rect(), shown);
-    else
+    } else {
         painter.drawImage(0, 0, shown);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -85,19 +109,19 @@ void TImage::press(QMouseEvent* event, bool doubleClick) {
         leftHeld_ = true;
         clickPending_ = !doubleClick;
     }
-    const QPoint p = positionOf(*event);
+    const QPoint p = pixelAt(*event);
     emit mouseDown(*button, shiftStateOf(*event, doubleClick), p.x(), p.y());
 }
 
 bool TImage::reaches(const QMouseEvent& event) const {
-    return leftHeld_ || rect().contains(positionOf(event));
+    return leftHeld_ || rect().contains(pixelAt(event));
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (!reaches(*event))
         return;
-    const QPoint p = positionOf(*event);
+    const QPoint p = pixelAt(*event);
     emit mouseMove(shiftStateOf(*event), p.x(), p.y());
 }
 
@@ -109,7 +133,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     if (!button)
         return;
     const bool left = *button == tools::MouseButton::Left;
-    const bool click = left && clickPending_ && rect().contains(positionOf(*event));
+    const bool click = left && clickPending_ && rect().contains(pixelAt(*event));
     if (left) {
         leftHeld_ = false;
         clickPending_ = false;
@@ -117,7 +141,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     // A click is reported before its release.
     if (click)
         emit clicked();
-    const QPoint p = positionOf(*event);
+    const QPoint p = pixelAt(*event);
     emit mouseUp(*button, shiftStateOf(*event), p.x(), p.y());
 }
 

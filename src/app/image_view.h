@@ -36,6 +36,22 @@ class TImage : public QWidget {
     bool isStretched() const { return stretched_; }
     void setStretched(bool stretched);
 
+    // How the raster reaches the screen when the display scale is not 100 %.
+    enum class Scaling {
+        // Pixel for pixel, stretched by the painter: the 32 x 32 previews.
+        Pixels,
+        // The grid raster laid out on device pixels (view::GridAxis): equally wide lines, whole
+        // cells, and presses mapped back through the same layout.
+        Grid,
+        // A glyph, scaled crisply (view::crispScaled).
+        Art,
+    };
+    Scaling scaling() const { return scaling_; }
+    void setScaling(Scaling scaling);
+
+    // The raster pixel a pointer event lies in: the one drawn under the pointer.
+    QPoint pixelAt(const QMouseEvent& event) const;
+
   signals:
     void mouseDown(tools::MouseButton button, int shift, int x, int y);
     void mouseMove(int shift, int x, int y);
@@ -59,6 +75,7 @@ class TImage : public QWidget {
     surface::IconImage icon_;
     bool overlay_ = false;
     bool stretched_ = false;
+    Scaling scaling_ = Scaling::Pixels;
     bool leftHeld_ = false;
     bool clickPending_ = false;
 };

@@ -11,6 +11,7 @@
 #include "app/ui_font.h"
 #include "grid/geometry.h"
 #include "surface/editor_error.h"
+#include "view/crisp_icon_engine.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -105,7 +106,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
       sleep([](int ms) { QThread::msleep(ms); }), arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>(this)) {
     setWindowTitle(QStringLiteral("Veldo's Icon Editor 1.5"));
-    setWindowIcon(QIcon(QPixmap::fromImage(artImage("window_icon"))));
+    setWindowIcon(view::crispIcon(artImage("window_icon")));
     setFixedSize(403, 394);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor::fromRgb(surface::toQRgb(surface::clNavy)));
@@ -132,6 +133,7 @@ void TZumbel::createComponents() {
     ShPalet->setHollow(true);
     ShPalet->setPen(clWhite, 3);
     Image1 = image(this, "Image1", QRect(72, 56, 256, 256));
+    Image1->setScaling(TImage::Scaling::Grid);
 
     Shape1 = swatchShape(this, "Shape1", 312, 344, clBlack);
     Shape2 = swatchShape(this, "Shape2", 296, 344, clMaroon);
@@ -156,6 +158,7 @@ void TZumbel::createComponents() {
     SaLMB->setPen(clWhite, 1);
     ImOvr = image(this, "ImOvr", QRect(72, 56, 257, 257));
     ImOvr->setOverlay(true);
+    ImOvr->setScaling(TImage::Scaling::Grid);
     ImOvr->hide();
     BuSave = commandButton(this, "BuSave", 16, "save", "Save", "Save Icon");
     STransparent = named(new TShape(this, QRect(136, 344, 57, 17)), "STransparent",
@@ -183,6 +186,7 @@ void TZumbel::createComponents() {
 
     Panel2 = panel(this, "Panel2", QRect(8, 48, 49, 313));
     ImTool = image(Panel2, "ImTool", QRect(10, 28, 33, 33), "Click Tool Button to Change");
+    ImTool->setScaling(TImage::Scaling::Art);
     Label3 = label(Panel2, "Label3", QRect(1, 1, 47, 16), "Tools", LabelLook::Heading);
     BuDraw = toolButton(Panel2, "BuDraw", 72, "pen", "Pixel Pen");
     BuLine = toolButton(Panel2, "BuLine", 104, "line", "Line Tool");

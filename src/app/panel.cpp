@@ -1,5 +1,7 @@
 #include "app/panel.h"
 
+#include "app/pointer_state.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,7 +61,7 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    const bool click = clickPending_ && rect().contains(event->position().toPoint());
+    const bool click = clickPending_ && rect().contains(pixelOf(exactPosition(*this, *event)));
     clickPending_ = false;
     if (click)
         emit clicked();

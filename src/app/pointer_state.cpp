@@ -1,6 +1,8 @@
 #include "app/pointer_state.h"
 
 #include <QMouseEvent>
+#include <QWidget>
+#include <cmath>
 
 namespace app {
 
@@ -38,6 +40,19 @@ std::optional<tools::MouseButton> mouseButtonOf(Qt::MouseButton button) {
     default:
         return std::nullopt;
     }
+}
+
+QPointF exactPosition(const QWidget& widget, const QMouseEvent& event) {
+    const QPointF inWindow =
+        event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+    // Through the window, the exact position differs from the rounded one by half a pixel at
+    // most; otherwise the scene position is no window position and the local one is exact.
+    const QPointF off = inWindow - event.position();
+    return std::abs(off.x()) < 1.0 && std::abs(off.y()) < 1.0 ? inWindow : event.position();
+}
+
+QPoint pixelOf(const QPointF& position) {
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }
 
 } // namespace app

@@ -55,7 +55,7 @@ void TShape::press(QMouseEvent* event, bool doubleClick) {
     const auto button = mouseButtonOf(event->button());
     if (!button)
         return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pixelOf(exactPosition(*this, *event));
     emit mouseDown(*button, shiftStateOf(*event, doubleClick), p.x(), p.y());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/see_through.h"
 #include "app/ui_font.h"
+#include "view/crisp_icon_engine.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -25,7 +26,7 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QRect& geometry, Style style, 
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);
     const QImage shown = shownGlyph(glyph, style);
-    setIcon(QIcon(QPixmap::fromImage(shown)));
+    setIcon(view::crispIcon(shown));
     setIconSize(shown.size());
     setText(caption);
     setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);

@@ -1,0 +1,51 @@
+#include "view/device_picture.h"
+
+#include "view/grid_axis.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace view {
+
+QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis& down) {
+    const QImage source =
+        raster.depth() == 32 ? raster : raster.convertToFormat(QImage::Format_ARGB32);
+    QImage out(across.length(), down.length(), source.format());
+    if (out.isNull())
+        return out;
+    std::vector<int> columns(static_cast<std::size_t>(out.width()));
+    for (int x = 0; x < out.width(); ++x)
+        columns[static_cast<std::size_t>(x)] = std::min(across.pixelAt(x), source.width() - 1);
+    int previous = -1;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int row = std::min(down.pixelAt(y), source.height() - 1);
+        // Device rows showing the same raster row are copies of the first.
+        if (row == previous) {
+            std::memcpy(line, out.constScanLine(y - 1),
+                        static_cast<std::size_t>(out.bytesPerLine()));
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = from[columns[static_cast<std::size_t>(x)]];
+        previous = row;
+    }
+    return out;
+}
+
+QImage crispScaled(const QImage& art, const QSize& size) {
+    if (art.isNull() || size == art.size() || size.isEmpty())
+        return size.isEmpty() ? QImage() : art;
+    const int whole =
+        std::max(1, std::min(size.width() / art.width(), size.height() / art.height()));
+    QImage scaled = art.scaled(art.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (scaled.size() == size)
+        return scaled;
+    // Premultiplied, so see-through pixels do not bleed their hidden colour into the edges.
+    return scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace view
