@@ -40,9 +40,12 @@ GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height) {
 }
 
 QPoint devicePixelOf(const DevicePlacement& placement, const QPointF& position) {
+    // A position arrives as a device pixel divided by the scale; multiplied back it can fall a
+    // hair short of the pixel it came from.
+    constexpr double kSlack = 1e-6;
     const QPointF device = placement.exactOrigin + position * placement.scale;
-    return QPoint(static_cast<int>(std::floor(device.x())) - placement.origin.x(),
-                  static_cast<int>(std::floor(device.y())) - placement.origin.y());
+    return QPoint(static_cast<int>(std::floor(device.x() + kSlack)) - placement.origin.x(),
+                  static_cast<int>(std::floor(device.y() + kSlack)) - placement.origin.y());
 }
 
 void drawDevicePixels(QPainter& painter, const DevicePlacement& placement, const QImage& picture) {

@@ -2,6 +2,7 @@
 
 #include "app/art.h"
 #include "app/error_report.h"
+#include "app/exact_pointer.h"
 #include "app/image_view.h"
 #include "app/maker_link.h"
 #include "app/panel.h"
@@ -115,6 +116,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
     setFont(uiFont(11));
 
     createComponents();
+    new ExactPointer(this);
     connectHandlers();
     dispatch([this] { FormCreate(); });
 }

@@ -1,5 +1,7 @@
 #include "app/pointer_state.h"
 
+#include "app/exact_pointer.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
@@ -43,12 +45,9 @@ std::optional<tools::MouseButton> mouseButtonOf(Qt::MouseButton button) {
 }
 
 QPointF exactPosition(const QWidget& widget, const QMouseEvent& event) {
-    const QPointF inWindow =
-        event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
-    // Through the window, the exact position differs from the rounded one by half a pixel at
-    // most; otherwise the scene position is no window position and the local one is exact.
-    const QPointF off = inWindow - event.position();
-    return std::abs(off.x()) < 1.0 && std::abs(off.y()) < 1.0 ? inWindow : event.position();
+    if (const auto inWindow = ExactPointer::current(widget.window()))
+        return *inWindow - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+    return event.position();
 }
 
 QPoint pixelOf(const QPointF& position) {

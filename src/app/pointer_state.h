@@ -20,10 +20,8 @@ int shiftStateOf(const QMouseEvent& event, bool doubleClick = false);
 // The editor knows three buttons; any other has no meaning here.
 std::optional<tools::MouseButton> mouseButtonOf(Qt::MouseButton button);
 
-// Where a pointer event lies in `widget`, exactly. Qt hands a child widget its position rounded
-// to whole pixels, which at display scales above 100 % can be the next pixel; the position in
-// the window is exact. An event given to the widget directly, not through its window, carries
-// its own position in both, and is taken as it is.
+// Where a pointer event lies in `widget`, exactly: for an event that came through a window
+// watched by ExactPointer, the exact position it kept; otherwise the event's own position.
 QPointF exactPosition(const QWidget& widget, const QMouseEvent& event);
 
 // The logical pixel a position lies in: rounded down, also below zero (-0.5 is -1).
