@@ -1,6 +1,9 @@
 // Writes the program icon as PNG files at the sizes a desktop looks for, scaled from the 32 x 32
-// picture pixel for pixel (nearest neighbour), so its cells stay sharp at every size.
+// picture crisply: whole multiples pixel for pixel, so its cells stay sharp, and the fraction
+// between (48 from 32) smoothly, so no row of cells comes out twice as high as its neighbours.
 // Usage: make_icons PICTURE OUTPUT_FOLDER SIZE...  (writes OUTPUT_FOLDER/SIZExSIZE.png)
+#include "view/device_picture.h"
+
 #include <QDir>
 #include <QImage>
 #include <cstdio>
@@ -21,8 +24,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString name = folder.filePath(QStringLiteral("%1x%1.png").arg(size));
-        if (size < 1 || !picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                             .save(name, "PNG")) {
+        if (size < 1 || !view::crispScaled(picture, QSize(size, size)).save(name, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(name));
             return 1;
         }

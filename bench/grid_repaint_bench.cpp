@@ -1,0 +1,69 @@
+// The grid's repaint at 100 % and 200 %: what the window does to bring the editing raster to the
+// screen, against copying a raster of the device size.
+#include "grid/geometry.h"
+#include "surface/raster.h"
+#include "view/device_picture.h"
+#include "view/grid_axis.h"
+
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+QImage painted() {
+    surface::Raster image1(grid::kSize, grid::kSize);
+    grid::DrawGrid(image1);
+    for (int i = 0; i < grid::kCellCount; i += 3) {
+        image1.setBrushColor(static_cast<surface::Color>(i * 0x10203u) & 0xFFFFFFu);
+        grid::fillCell(image1, i);
+    }
+    return image1.image();
+}
+
+void floorCopy(benchmark::State& state, int scale) {
+    const int side = grid::kSize * scale;
+    QImage a(side, side, QImage::Format_RGB32), b(side, side, QImage::Format_RGB32);
+    a.fill(Qt::white);
+    for (auto _ : state) {
+        std::memcpy(b.bits(), a.constBits(), static_cast<std::size_t>(a.sizeInBytes()));
+        benchmark::ClobberMemory();
+    }
+}
+
+// At 100 % the raster is drawn as it is; at other scales it is laid out on device pixels first.
+void repaint(benchmark::State& state, int scale) {
+    const QImage raster = painted();
+    const int side = grid::kSize * scale;
+    QImage screen(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        if (scale == 1) {
+            painter.drawImage(0, 0, raster);
+        } else {
+            const view::GridAxis axis(side, view::lineWidthFor(scale), grid::kSize);
+            painter.drawImage(0, 0, view::gridPicture(raster, axis, axis));
+        }
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Floor_DeviceCopy_100(benchmark::State& state) {
+    floorCopy(state, 1);
+}
+BENCHMARK(BM_Floor_DeviceCopy_100);
+void BM_Floor_DeviceCopy_200(benchmark::State& state) {
+    floorCopy(state, 2);
+}
+BENCHMARK(BM_Floor_DeviceCopy_200);
+void BM_GridRepaint_100(benchmark::State& state) {
+    repaint(state, 1);
+}
+BENCHMARK(BM_GridRepaint_100);
+void BM_GridRepaint_200(benchmark::State& state) {
+    repaint(state, 2);
+}
+BENCHMARK(BM_GridRepaint_200);
+
+} // namespace
