@@ -1,5 +1,6 @@
 #include "app/image_view.h"
 
+#include "app/cell_cursor.h"
 #include "app/pointer_state.h"
 #include "app/see_through.h"
 
@@ -65,6 +66,8 @@ void TImage::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), shown);
     else
         painter.drawImage(0, 0, shown);
+    if (cellCursor_)
+        cellCursor_->paint(painter);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,8 @@
 
 namespace app {
 
+class CellCursor;
+
 // An image of the main window: shows its raster 1:1 at its top left corner, or an icon, and
 // reports the pointer. The raster has the component's size and stays empty, showing nothing,
 // until it is first drawn on.
@@ -36,6 +38,9 @@ class TImage : public QWidget {
     bool isStretched() const { return stretched_; }
     void setStretched(bool stretched);
 
+    // The keyboard's cell cursor, drawn over what the image shows (never into its raster).
+    void setCellCursor(const CellCursor* cursor) { cellCursor_ = cursor; }
+
   signals:
     void mouseDown(tools::MouseButton button, int shift, int x, int y);
     void mouseMove(int shift, int x, int y);
@@ -61,6 +66,7 @@ class TImage : public QWidget {
     bool stretched_ = false;
     bool leftHeld_ = false;
     bool clickPending_ = false;
+    const CellCursor* cellCursor_ = nullptr;
 };
 
 } // namespace app

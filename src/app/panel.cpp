@@ -1,5 +1,7 @@
 #include "app/panel.h"
 
+#include "app/focus_frame.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,6 +42,8 @@ void TPanel::paintEvent(QPaintEvent*) {
         painter.drawText(all.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine,
                          caption_);
     }
+    if (hasFocus())
+        drawFocusFrame(painter, all, 1);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
