@@ -106,6 +106,8 @@ class ComponentAccessible : public QAccessibleWidget {
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
+        if (isKeyboardStop(widget()) && !names.contains(setFocusAction()))
+            names << setFocusAction();
         if (canPress())
             names.prepend(pressAction());
         return names;
@@ -114,6 +116,8 @@ class ComponentAccessible : public QAccessibleWidget {
     void doAction(const QString& action) override {
         if (action == pressAction() && canPress())
             activateComponent(widget());
+        else if (action == setFocusAction() && isKeyboardStop(widget()))
+            widget()->setFocus(Qt::OtherFocusReason);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -301,6 +301,35 @@ TEST(KeyboardGestures, MatchTheSameGesturesWithTheMouse) {
     }
 }
 
+TEST(KeyboardGestures, SaveNewAndOpenAnIcon) {
+    QTemporaryDir dir;
+    ShownWindow shown;
+    app::TZumbel& w = shown.w();
+    KeyboardDriver keys;
+    keys.click(w, w.swatch(2));
+    keys.drag(w, line({1, 1}, {6, 2}));
+    const QImage drawn = w.Image1->raster().image();
+    shown.s.dialogs->answer = dir.filePath("keys.ico");
+    keys.click(w, w.BuSave);
+    keys.click(w, w.BuNew);
+    ASSERT_NE(w.Image1->raster().image(), drawn);
+    keys.click(w, w.BuOpen);
+    EXPECT_EQ(w.Image1->raster().image(), drawn);
+
+    ShownWindow other;
+    MouseDriver mouse;
+    mouse.click(other.w(), other.w().swatch(2));
+    mouse.drag(other.w(), line({1, 1}, {6, 2}));
+    other.s.dialogs->answer = dir.filePath("mouse.ico");
+    mouse.click(other.w(), other.w().BuSave);
+    QFile a(dir.filePath("keys.ico"));
+    QFile b(dir.filePath("mouse.ico"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray saved = a.readAll();
+    EXPECT_EQ(saved.size(), 766);
+    EXPECT_EQ(saved, b.readAll());
+}
+
 TEST(KeyboardChain, TabAndShiftTabGoRoundTheStops) {
     ShownWindow shown;
     app::TZumbel& w = shown.w();
