@@ -1,5 +1,6 @@
 #include "app/image_view.h"
 
+#include "app/cell_cursor.h"
 #include "app/device_placement.h"
 #include "app/pointer_state.h"
 #include "app/see_through.h"
@@ -80,7 +81,13 @@ void TImage::paintEvent(QPaintEvent*) {
     const DevicePlacement placement = placementOf(painter);
     if (placement.scale != 1.0 && scaling_ == Scaling::Grid && !stretched_) {
         const GridAxes axes = gridAxesOf(placement, shown.width(), shown.height());
-        drawDevicePixels(painter, placement, view::gridPicture(shown, axes.across, axes.down));
+        QImage onScreen = view::gridPicture(shown, axes.across, axes.down);
+        if (cellCursor_) {
+            QPainter frame(&onScreen);
+            cellCursor_->paint(frame, axes, view::lineWidthFor(placement.scale));
+        }
+        drawDevicePixels(painter, placement, onScreen);
+        return;
     } else if (placement.scale != 1.0 && scaling_ == Scaling::Art && !stretched_) {
         const QSize size = (QSizeF(shown.size()) * placement.scale).toSize();
         drawDevicePixels(painter, placement, view::crispScaled(shown, size));
@@ -89,6 +96,8 @@ void TImage::paintEvent(QPaintEvent*) {
     } else {
         painter.drawImage(0, 0, shown);
     }
+    if (cellCursor_)
+        cellCursor_->paint(painter);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,8 @@
 
 namespace app {
 
+class CellCursor;
+
 // An image of the main window: shows its raster 1:1 at its top left corner, or an icon, and
 // reports the pointer. The raster has the component's size and stays empty, showing nothing,
 // until it is first drawn on.
@@ -51,6 +53,8 @@ class TImage : public QWidget {
 
     // The raster pixel a pointer event lies in: the one drawn under the pointer.
     QPoint pixelAt(const QMouseEvent& event) const;
+    // The keyboard's cell cursor, drawn over what the image shows (never into its raster).
+    void setCellCursor(const CellCursor* cursor) { cellCursor_ = cursor; }
 
   signals:
     void mouseDown(tools::MouseButton button, int shift, int x, int y);
@@ -78,6 +82,7 @@ class TImage : public QWidget {
     Scaling scaling_ = Scaling::Pixels;
     bool leftHeld_ = false;
     bool clickPending_ = false;
+    const CellCursor* cellCursor_ = nullptr;
 };
 
 } // namespace app

@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/art.h"
+#include "app/component_access.h"
 #include "app/error_report.h"
 #include "app/exact_pointer.h"
 #include "app/image_view.h"
+#include "app/keyboard_access.h"
 #include "app/maker_link.h"
 #include "app/panel.h"
 #include "app/shape.h"
@@ -106,6 +108,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
                           Qt::WindowCloseButtonHint),
       sleep([](int ms) { QThread::msleep(ms); }), arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>(this)) {
+    installComponentAccessibility();
     setWindowTitle(QStringLiteral("Veldo's Icon Editor 1.5"));
     setWindowIcon(view::crispIcon(artImage("window_icon")));
     setFixedSize(403, 394);
@@ -118,6 +121,8 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
     createComponents();
     new ExactPointer(this);
     connectHandlers();
+    keyboard_ = new KeyboardAccess(*this);
+    describeComponents(*this);
     dispatch([this] { FormCreate(); });
 }
 
@@ -309,6 +314,10 @@ bool TZumbel::dispatch(const std::function<void()>& handler) {
 
 void TZumbel::closeEvent(QCloseEvent* event) {
     event->setAccepted(dispatch([this] { FormClose(); }));
+}
+
+bool TZumbel::focusNextPrevChild(bool next) {
+    return keyboard_ ? keyboard_->focusNext(next) : QWidget::focusNextPrevChild(next);
 }
 
 void TZumbel::FormCreate() {

@@ -20,6 +20,7 @@ enum class ScrollDirection;
 
 namespace app {
 
+class KeyboardAccess;
 class TImage;
 class TPanel;
 class TShape;
@@ -185,6 +186,8 @@ class TZumbel : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the keyboard's chain of components.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void createComponents();
@@ -197,6 +200,7 @@ class TZumbel : public QWidget {
     QStringList arguments_;
 
     std::unique_ptr<FileDialogs> dialogs_;
+    KeyboardAccess* keyboard_ = nullptr;
 };
 
 } // namespace app

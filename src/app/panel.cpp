@@ -1,5 +1,6 @@
 #include "app/panel.h"
 
+#include "app/focus_frame.h"
 #include "app/pointer_state.h"
 
 #include <QMouseEvent>
@@ -42,6 +43,8 @@ void TPanel::paintEvent(QPaintEvent*) {
         painter.drawText(all.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine,
                          caption_);
     }
+    if (hasFocus())
+        drawFocusFrame(painter, all, 1);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "app/shape.h"
 
+#include "app/focus_frame.h"
 #include "app/pointer_state.h"
 
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ TShape::TShape(QWidget* parent, const QRect& geometry) : QWidget(parent) {
 void TShape::setBrushColor(surface::Color color) {
     brushColor_ = color;
     update();
+    emit brushColorChanged(color);
 }
 
 void TShape::setHollow(bool hollow) {
@@ -40,6 +42,8 @@ void TShape::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), pen);
     painter.fillRect(QRect(all.left(), all.top(), w, all.height()), pen);
     painter.fillRect(QRect(all.right() - w + 1, all.top(), w, all.height()), pen);
+    if (hasFocus())
+        drawFocusFrame(painter, all, 2);
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,7 @@ class TShape : public QWidget {
 
   signals:
     void mouseDown(tools::MouseButton button, int shift, int x, int y);
+    void brushColorChanged(surface::Color color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

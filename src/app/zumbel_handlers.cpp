@@ -1,4 +1,5 @@
 // The handlers: each turns one event of a component into calls of the editing steps.
+#include "app/component_access.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
 #include "app/maker_link.h"
@@ -86,6 +87,7 @@ void TZumbel::selectTool(int code, TSpeedButton* button) {
     Tool = code;
     ImOvr->setVisible(code != tools::kPen);
     ImTool->setPicture(button->glyph());
+    describeCurrentTool(*ImTool, *button);
 }
 
 void TZumbel::BuDrawClick() {

@@ -1,0 +1,175 @@
+#include "app/cell_cursor.h"
+
+#include "app/device_placement.h"
+
+#include "app/image_view.h"
+#include "app/spoken_text.h"
+#include "grid/geometry.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace app {
+
+using tools::MouseButton;
+
+CellCursor::CellCursor(TImage* grid, TImage* overlay)
+    : QObject(grid), grid_(grid), overlay_(overlay) {
+    grid_->installEventFilter(this);
+    describe();
+}
+
+bool CellCursor::isShown() const {
+    return grid_->hasFocus();
+}
+
+void CellCursor::paint(QPainter& painter) const {
+    if (isShown())
+        drawCellCursor(
+            painter,
+            QRect(column_ * grid::kPitch, row_ * grid::kPitch, grid::kPitch + 1, grid::kPitch + 1),
+            1);
+}
+
+void CellCursor::paint(QPainter& painter, const GridAxes& axes, int lineWidth) const {
+    if (!isShown())
+        return;
+    const auto span = [lineWidth](const view::GridAxis& axis, int cell) {
+        const int first = axis.start(std::min(cell * grid::kPitch, axis.pixels()));
+        const int next = axis.start(std::min((cell + 1) * grid::kPitch, axis.pixels()));
+        return std::pair{first, next + lineWidth - first};
+    };
+    const auto [left, width] = span(axes.across, column_);
+    const auto [top, height] = span(axes.down, row_);
+    drawCellCursor(painter, QRect(left, top, width, height), lineWidth);
+}
+
+bool CellCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(static_cast<const QKeyEvent&>(*event));
+    case QEvent::FocusIn:
+        describe();
+        refresh();
+        break;
+    case QEvent::FocusOut:
+        // A press never outlives the focus: the gesture ends where the cursor stands. A window
+        // that is going away takes no more events.
+        if (isPressed() && grid_->isVisible())
+            release();
+        refresh();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool CellCursor::keyPressed(const QKeyEvent& key) {
+    // Keys with Ctrl, Alt or Meta belong to the shortcuts.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        moveBy(-1, 0);
+        return true;
+    case Qt::Key_Right:
+        moveBy(1, 0);
+        return true;
+    case Qt::Key_Up:
+        moveBy(0, -1);
+        return true;
+    case Qt::Key_Down:
+        moveBy(0, 1);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key repeats; a button is pressed and released only once per stroke of the key.
+        if (!key.isAutoRepeat()) {
+            if (isPressed())
+                release();
+            else
+                press();
+        }
+        return true;
+    case Qt::Key_Escape:
+        if (!isPressed())
+            return false;
+        release();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CellCursor::moveBy(int columns, int rows) {
+    const int column = std::clamp(column_ + columns, 0, grid::kCells - 1);
+    const int row = std::clamp(row_ + rows, 0, grid::kCells - 1);
+    if (column == column_ && row == row_)
+        return;
+    column_ = column;
+    row_ = row;
+    const int x = grid::centreOf(column_);
+    const int y = grid::centreOf(row_);
+    // Unpressed, the cursor passes over the cells as a pointer with no button held would.
+    if (TImage* held = held_)
+        emit held->mouseMove(tools::ssLeft, x, y);
+    else
+        emit target()->mouseMove(0, x, y);
+    describe();
+    refresh();
+}
+
+void CellCursor::press() {
+    held_ = target();
+    emit held_->mouseDown(MouseButton::Left, tools::ssLeft, grid::centreOf(column_),
+                          grid::centreOf(row_));
+    describe();
+    refresh();
+}
+
+void CellCursor::release() {
+    TImage* held = held_;
+    held_ = nullptr;
+    if (!held)
+        return;
+    // The release lies on the image that was pressed, so it is a click there, as with the mouse.
+    emit held->clicked();
+    emit held->mouseUp(MouseButton::Left, 0, grid::centreOf(column_), grid::centreOf(row_));
+    describe();
+    refresh();
+}
+
+TImage* CellCursor::target() const {
+    return overlay_->isHidden() ? grid_ : overlay_;
+}
+
+void CellCursor::describe() {
+    const surface::Color color =
+        grid_->raster().isEmpty()
+            ? surface::clWhite
+            : grid_->raster().pixel(grid::centreOf(column_), grid::centreOf(row_));
+    grid_->setAccessibleDescription(cellText(column_, row_, color));
+}
+
+void CellCursor::refresh() {
+    grid_->update();
+    overlay_->update();
+}
+
+void drawCellCursor(QPainter& painter, const QRect& outer, int thickness) {
+    const auto ring = [&painter, thickness](const QRect& r, Qt::GlobalColor color) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), color);
+        painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), color);
+        painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), color);
+        painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), color);
+    };
+    ring(outer, Qt::white);
+    ring(outer.adjusted(thickness, thickness, -thickness, -thickness), Qt::black);
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QKeyEvent;
+class QPainter;
+
+namespace app {
+
+class TImage;
+struct GridAxes;
+
+// The keyboard's way onto the grid: a cursor on one cell that the arrow keys move, and Space or
+// Enter pressing and releasing the left button at the centre of its cell. Every press, move and
+// release goes out as the pointer signals of the image the mouse would reach there (the overlay
+// while it is shown, else the grid), so the same handlers act as for the mouse.
+class CellCursor : public QObject {
+    Q_OBJECT
+  public:
+    // Watches `grid` for keys and focus.
+    CellCursor(TImage* grid, TImage* overlay);
+
+    int column() const { return column_; }
+    int row() const { return row_; }
+    // Between the press and the release.
+    bool isPressed() const { return !held_.isNull(); }
+    // The frame shows while the grid has the keyboard focus.
+    bool isShown() const;
+
+    // Draws the frame on a painter in the grid's (or the overlay's) own pixels, when shown.
+    void paint(QPainter& painter) const;
+    // The same on the grid laid out on device pixels (see GridAxes), rings as wide as its lines.
+    void paint(QPainter& painter, const GridAxes& axes, int lineWidth) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool keyPressed(const QKeyEvent& key);
+    void moveBy(int columns, int rows);
+    void press();
+    void release();
+    // The image the mouse would reach over the grid now.
+    TImage* target() const;
+    // What assistive technology reads for the grid: the cell under the cursor.
+    void describe();
+    void refresh();
+
+    TImage* grid_;
+    TImage* overlay_;
+    // The image that took the press keeps the moves and the release, as the mouse's would.
+    QPointer<TImage> held_;
+    int column_ = 0;
+    int row_ = 0;
+};
+
+// A frame around one cell: white over the grid lines around it, black just inside them, so that
+// it shows on any colour. `outer` runs from the cell's own grid lines to the far side of the next
+// ones; each ring is `thickness` pixels wide.
+void drawCellCursor(QPainter& painter, const QRect& outer, int thickness);
+
+} // namespace app

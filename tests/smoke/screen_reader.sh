@@ -1,0 +1,24 @@
+#!/bin/sh
+# Usage: screen_reader.sh PROGRAM
+# Starts the editor in a private X server and D-Bus session with the desktop's accessibility bus,
+# and reads its window as a screen reader does (AT-SPI): every component's role, name and
+# description, nothing of the images that are never on screen, and a name that follows a press.
+set -eu
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+    echo "screen reader: usage: $0 PROGRAM (an executable editor)" >&2
+    exit 2
+fi
+missing=""
+# The Debian interpreter, which the Debian package of the AT-SPI bindings belongs to.
+python=/usr/bin/python3
+for tool in xvfb-run dbus-run-session "$python"; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing="$missing at-spi-bus-launcher"
+"$python" -c 'import pyatspi' 2>/dev/null || missing="$missing pyatspi"
+if [ -n "$missing" ]; then
+    echo "screen reader: missing$missing (scripts/deps.sh installs them)" >&2
+    exit 1
+fi
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$python" "$(dirname "$0")/screen_reader.py" "$1"
