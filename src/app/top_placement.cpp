@@ -8,17 +8,20 @@ namespace app {
 
 namespace {
 
-class TopOnShow : public QObject {
+// Waits for the window to be shown, then for the window system to put it on screen, which is
+// when its default place is known (some window managers choose it only then).
+class TopOnceShown : public QObject {
   public:
-    TopOnShow(QWidget& window, int top) : QObject(&window), window_(window), top_(top) {}
+    TopOnceShown(QWidget& window, int top) : QObject(&window), window_(window), top_(top) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Show) {
-            // By now the window system has given the window its default place.
-            const int left =
-                window_.windowHandle() ? window_.windowHandle()->framePosition().x() : window_.x();
-            window_.move(left, top_);
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
             window_.removeEventFilter(this);
+            window_.windowHandle()->installEventFilter(this);
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+                   window_.windowHandle()->isExposed()) {
+            window_.windowHandle()->removeEventFilter(this);
+            window_.move(window_.windowHandle()->framePosition().x(), top_);
             deleteLater();
         }
         return false;
@@ -32,7 +35,7 @@ class TopOnShow : public QObject {
 } // namespace
 
 void moveTopKeepingLeft(QWidget& window, int top) {
-    window.installEventFilter(new TopOnShow(window, top));
+    window.installEventFilter(new TopOnceShown(window, top));
 }
 
 } // namespace app
