@@ -16,10 +16,8 @@
 #include "surface/editor_error.h"
 #include "view/crisp_icon_engine.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QThread>
 #include <exception>
 
@@ -124,6 +122,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
     keyboard_ = new KeyboardAccess(*this);
     describeComponents(*this);
     dispatch([this] { FormCreate(); });
+    savedIcon_ = cellsIconBytes();
 }
 
 TZumbel::~TZumbel() = default;
@@ -274,16 +273,7 @@ void TZumbel::connectHandlers() {
     click(ButtonRoDown, &TZumbel::ButtonRoDownClick);
     click(Panel3, &TZumbel::Panel3Click);
 
-    // The usual keys for the four commands run exactly their buttons' handlers.
-    const auto key = [this](QKeySequence::StandardKey standard, void (TZumbel::*handler)()) {
-        auto* shortcut = new QShortcut(QKeySequence(standard), this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, handler] { dispatch([&] { (this->*handler)(); }); });
-    };
-    key(QKeySequence::Open, &TZumbel::BuOpenClick);
-    key(QKeySequence::Save, &TZumbel::BuSaveClick);
-    key(QKeySequence::Undo, &TZumbel::BuUndoClick);
-    key(QKeySequence::New, &TZumbel::BuNewClick);
+    connectEditingCommands();
 }
 
 TShape* TZumbel::swatch(int index) const {
@@ -310,10 +300,6 @@ bool TZumbel::dispatch(const std::function<void()>& handler) {
     }
     update();
     return ok;
-}
-
-void TZumbel::closeEvent(QCloseEvent* event) {
-    event->setAccepted(dispatch([this] { FormClose(); }));
 }
 
 bool TZumbel::focusNextPrevChild(bool next) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/file_dialogs.h"
+#include "app/held_buttons.h"
+#include "history/redo.h"
 #include "surface/color.h"
 #include "tools/gesture.h"
 #include "tools/shift_state.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -16,6 +19,9 @@ class QPushButton;
 
 namespace history {
 enum class ScrollDirection;
+}
+namespace icon {
+struct OpenedPicture;
 }
 
 namespace app {
@@ -166,7 +172,7 @@ class TZumbel : public QWidget {
     void Panel3Click();
     // Runs once, when the window has been created.
     void FormCreate();
-    // Runs when the user closes the window; an error keeps it open.
+    // Writes the settings when the window closes.
     void FormClose();
 
     // Shared steps of the handlers.
@@ -184,12 +190,36 @@ class TZumbel : public QWidget {
     // How the pause after committing a shape waits; tests replace it.
     std::function<void(int ms)> sleep;
 
+    // Commands beside the buttons: keys, the clipboard and dropped files.
+    // Brings back what the last Undo took back, while nothing new was drawn, opened or cleared.
+    void redo();
+    // The icon to the clipboard as an image with transparency.
+    void copyIcon();
+    // An image on the clipboard into the cells, as one step of the undo history.
+    void pasteIcon();
+    // A dropped file, opened as Open opens it, as one step of the undo history.
+    void openDroppedFile(const QString& path);
+    // Whether the icon Save would write now differs from the one last saved or opened.
+    bool hasUnsavedChanges() const;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab follow the keyboard's chain of components.
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
+    void connectEditingCommands();
+    // The read picture into the cells by the steps of Open.
+    void placePicture(const icon::OpenedPicture& picture);
+    // The icon bytes Save would write for the cells as they are now.
+    QByteArray cellsIconBytes() const;
+    // After a file was opened or saved: what counts as unchanged, and where Open starts.
+    void noteFileInUse(const QString& path, const QByteArray& iconBytes);
+    // Asks about unsaved changes; false keeps the window open.
+    bool mayClose();
     void createComponents();
     void connectHandlers();
     void selectTool(int code, TSpeedButton* button);
@@ -201,6 +231,11 @@ class TZumbel : public QWidget {
 
     std::unique_ptr<FileDialogs> dialogs_;
     KeyboardAccess* keyboard_ = nullptr;
+    history::RedoHistory redo_;
+    // Buttons held on the grid: a stroke or shape is under way, and commands wait for it.
+    HeldButtons gridHeld_;
+    // The icon last saved or opened, or the fresh window's.
+    QByteArray savedIcon_;
 };
 
 } // namespace app

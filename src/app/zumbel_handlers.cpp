@@ -7,6 +7,8 @@
 #include "app/shape.h"
 #include "app/speed_button.h"
 #include "app/startup_path.h"
+#include "app/top_placement.h"
+#include "app/undo_slots.h"
 #include "app/user_settings.h"
 #include "history/scroll.h"
 #include "history/undo.h"
@@ -23,17 +25,6 @@
 namespace app {
 
 using tools::MouseButton;
-
-namespace {
-
-history::UndoSlots slotsOf(const std::array<TImage*, 8>& images) {
-    history::UndoSlots rasters{};
-    for (std::size_t k = 0; k < images.size(); ++k)
-        rasters[k] = &images[k]->raster();
-    return rasters;
-}
-
-} // namespace
 
 // The pixel pen.
 
@@ -150,6 +141,7 @@ void TZumbel::MakeIcon() {
 
 void TZumbel::SaveUndo() {
     history::SaveUndo(slotsOf(undoImages()), Image1->raster());
+    redo_.pushed();
     UpdateUndoTo();
 }
 
@@ -158,7 +150,11 @@ void TZumbel::UpdateUndoTo() {
 }
 
 void TZumbel::BuUndoClick() {
+    const QImage before = Image1->raster().image();
+    const bool restores = !ImUndo1->raster().isEmpty();
     history::restoreNewest(slotsOf(undoImages()), Image1->raster());
+    if (restores)
+        redo_.undone(before, Image1->raster().image());
     UpdateUndoTo();
     UpdatePreview();
     MakeIcon();
@@ -171,21 +167,28 @@ void TZumbel::BuSaveClick() {
     if (!path)
         return;
     // Encoded first: an icon that is not there yet leaves the chosen file untouched.
-    icon::writeFileReplacing(*path, icon::encodeIco(ImIcon->icon()));
+    const QByteArray bytes = icon::encodeIco(ImIcon->icon());
+    icon::writeFileReplacing(*path, bytes);
+    noteFileInUse(*path, bytes);
 }
 
 void TZumbel::BuOpenClick() {
     if (const std::optional<QString> path = dialogs().openFile()) {
         // Read in full before anything is cleared: a file that fails leaves the picture.
-        const icon::OpenedPicture picture = icon::readPicture(*path);
-        ClearIcon();
-        if (picture.kind == icon::OpenedPicture::Kind::Icon)
-            ImLoad->setIcon(picture.icon);
-        icon::placeOnTransfer(picture, ImTrans->raster(), TransColor);
-        TransToCells();
+        placePicture(icon::readPicture(*path));
+        redo_.discard();
+        noteFileInUse(*path, cellsIconBytes());
     }
     UpdatePreview();
     MakeIcon();
+}
+
+void TZumbel::placePicture(const icon::OpenedPicture& picture) {
+    ClearIcon();
+    if (picture.kind == icon::OpenedPicture::Kind::Icon)
+        ImLoad->setIcon(picture.icon);
+    icon::placeOnTransfer(picture, ImTrans->raster(), TransColor);
+    TransToCells();
 }
 
 void TZumbel::BuNewClick() {
@@ -213,6 +216,7 @@ void TZumbel::TransToCells() {
 
 void TZumbel::scroll(history::ScrollDirection direction) {
     history::scroll(Image1->raster(), direction);
+    redo_.discard();
     UpdatePreview();
     MakeIcon();
 }
@@ -251,10 +255,10 @@ void TZumbel::readSettings() {
     if (!store)
         return;
     const StoredSettings stored = readUserSettings(*store);
-    if (stored.formtop)
-        move(pos().x(), *stored.formtop);
-    if (stored.formleft)
-        move(*stored.formleft, pos().y());
+    if (stored.formtop && stored.formleft)
+        move(*stored.formleft, *stored.formtop);
+    else if (stored.formtop)
+        moveTopKeepingLeft(*this, *stored.formtop);
     if (stored.initialDir)
         dialogs().setOpenInitialDir(*stored.initialDir);
 }

@@ -56,22 +56,30 @@ Declared declared(const QByteArray& bytes) {
 
 // An uncoded bitmap must hold all its rows: one that claims millions of pixels in a few bytes
 // would otherwise make the decoder allocate and fill a huge picture for nothing. Run-length
-// coded pixels may be far fewer bytes than pixels; those are held to a smaller area instead.
+// coded pixels may be far fewer bytes than pixels, but one coded run of two bytes gives at most
+// 255 pixels; up to kMaxRunLengthPixels they are taken on trust, as they always were.
 bool holdsItsPixels(const Declared& d, std::int64_t fileSize) {
     const std::int64_t w = std::abs(std::int64_t(d.size.width()));
     const std::int64_t h = std::abs(std::int64_t(d.size.height()));
+    const std::int64_t available = fileSize - d.pixelOffset;
     if (d.runLength)
-        return w * h <= kMaxRunLengthPixels;
-    // Some writers leave out the padding of the last row; that much may be missing.
+        return w * h <= kMaxRunLengthPixels || 2 * w * h <= 255 * available;
+    // Some writers leave out the padding of the last row; that much may be missing. Divided
+    // rather than multiplied: the declared sizes may be anything up to 2^31.
     const std::int64_t rowBytes = (w * d.bitsPerPixel + 31) / 32 * 4;
     const std::int64_t lastRow = (w * d.bitsPerPixel + 7) / 8;
-    return d.pixelOffset + rowBytes * (h - 1) + lastRow <= fileSize;
+    const std::int64_t room = available - lastRow;
+    if (room < 0)
+        return false;
+    return rowBytes == 0 || h - 1 <= room / rowBytes;
 }
 
-bool isSane(QSize size) {
-    const std::int64_t w = std::abs(std::int64_t(size.width()));
-    const std::int64_t h = std::abs(std::int64_t(size.height()));
-    return w > 0 && h > 0 && w <= kMaxBmpSide && h <= kMaxBmpSide && w * h <= kMaxBmpPixels;
+bool hasPixels(QSize size) {
+    return size.width() > 0 && size.height() != 0;
+}
+
+bool isTooLarge(QSize size) {
+    return std::int64_t(size.width()) * std::abs(std::int64_t(size.height())) > kMaxBmpPixels;
 }
 
 // Full colour with alpha ignored: a bitmap pixel is what its colour bytes say.
@@ -88,8 +96,10 @@ QImage opaqueRgb32(const QImage& image) {
 
 QImage decodeBmp(const QByteArray& bytes) {
     const Declared d = declared(bytes);
-    if (!isSane(d.size) || !holdsItsPixels(d, bytes.size()))
+    if (!hasPixels(d.size) || !holdsItsPixels(d, bytes.size()))
         throw EditorError(messages::bitmapNotValid);
+    if (isTooLarge(d.size))
+        throw EditorError(messages::bitmapTooLarge(kMaxBmpPixels));
 
     QByteArray data = bytes; // shared, not copied
     QBuffer buffer(&data);

@@ -23,6 +23,8 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes, const QString& to
 
     // Read in chunks up to one byte past the limit rather than trusting the reported size.
     QByteArray content;
+    // Room for what the file reports, so that large files are not copied as they grow.
+    content.reserve(file.size());
     constexpr qint64 kChunk = 64 * 1024;
     while (true) {
         const qint64 room = maxBytes + 1 - content.size();

@@ -5,7 +5,8 @@
 
 namespace icon {
 
-// No icon or bitmap the editor can use comes near this; it keeps a wrong pick from filling memory.
+// No icon the editor can use comes near this; it keeps a wrong pick from filling memory. Bitmaps
+// have a limit of their own (bmp_reader.h).
 inline constexpr qint64 kMaxInputFileBytes = 16 * 1024 * 1024;
 
 // The whole content of the file at `path`.

@@ -32,8 +32,8 @@ OpenedPicture readPicture(const QString& path) {
             decodeIco(readWholeFile(path, kMaxInputFileBytes, surface::messages::iconNotValid));
     } else if (ext == QLatin1String(".BMP")) {
         picture.kind = OpenedPicture::Kind::Bitmap;
-        picture.bitmap =
-            decodeBmp(readWholeFile(path, kMaxInputFileBytes, surface::messages::bitmapNotValid));
+        picture.bitmap = decodeBmp(readWholeFile(path, kMaxBmpFileBytes,
+                                                 surface::messages::bitmapTooLarge(kMaxBmpPixels)));
     }
     return picture;
 }

@@ -27,6 +27,10 @@ inline QString cannotCreateFile(const QString& path) {
 inline QString failedToSetData(const QString& name) {
     return QStringLiteral("Failed to set data for '%1'").arg(name);
 }
+inline QString bitmapTooLarge(qint64 limitPixels) {
+    return QStringLiteral("Bitmap image is too large: the limit is %1 megapixels")
+        .arg(limitPixels / (1024 * 1024));
+}
 inline const QString iconNotValid = QStringLiteral("Icon image is not valid");
 inline const QString bitmapNotValid = QStringLiteral("Bitmap image is not valid");
 inline const QString streamReadError = QStringLiteral("Stream read error");

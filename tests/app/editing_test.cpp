@@ -477,7 +477,7 @@ TEST(Settings, StartPlacesTheWindowAndTheOpenDialog) {
     QFile::remove(storePath());
 }
 
-TEST(Settings, CloseWritesAndAFailedWriteKeepsTheWindowOpen) {
+TEST(Settings, CloseWritesAndAFailedWriteIsReportedOnce) {
     QFile::remove(storePath());
     OpenFixture f;
     app::TZumbel& w = f.s.w;
@@ -491,11 +491,13 @@ TEST(Settings, CloseWritesAndAFailedWriteKeepsTheWindowOpen) {
     if (!locked.ok())
         GTEST_SKIP() << "the immutable attribute cannot be set here";
     app_test::ReportRecorder recorder;
-    EXPECT_FALSE(w.close());
-    EXPECT_TRUE(w.isVisible());
+    // The window closes all the same: otherwise the editor could not be quit at all.
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(recorder.reports, QStringList{"Icon Editor | Failed to set data for 'InitialDir'"});
 
     locked.release();
+    w.show();
     EXPECT_TRUE(w.close());
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit");
     EXPECT_EQ(store.value("InitialDir").toString(), *f.s.dialogs->answer);

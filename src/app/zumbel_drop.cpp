@@ -1,0 +1,61 @@
+// A file dropped on the window opens as Open opens it.
+#include "app/dropped_file.h"
+#include "app/main_window.h"
+#include "icon/transfer.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+
+namespace app {
+
+namespace {
+
+// The file a drag may bring here: one local file, and no stroke or shape under way.
+std::optional<QString> acceptable(const QDropEvent& event, const HeldButtons& gridHeld) {
+    if (gridHeld.any())
+        return std::nullopt;
+    return droppedFile(event.mimeData());
+}
+
+} // namespace
+
+void TZumbel::dragEnterEvent(QDragEnterEvent* event) {
+    // Refused drags show the pointer's "no" shape.
+    if (acceptable(*event, gridHeld_))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TZumbel::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptable(*event, gridHeld_))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TZumbel::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = acceptable(*event, gridHeld_);
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop is over: an error report must not keep the dragging program waiting.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { dispatch([&] { openDroppedFile(file); }); },
+        Qt::QueuedConnection);
+}
+
+void TZumbel::openDroppedFile(const QString& path) {
+    dialogs().setOpenFileName(path);
+    // Read in full before anything changes: a file that fails leaves the picture and the history.
+    const icon::OpenedPicture picture = icon::readPicture(path);
+    SaveUndo();
+    placePicture(picture);
+    UpdatePreview();
+    MakeIcon();
+    noteFileInUse(path, cellsIconBytes());
+}
+
+} // namespace app

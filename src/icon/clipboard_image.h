@@ -1,0 +1,26 @@
+#pragma once
+
+#include "surface/color.h"
+#include "surface/icon_image.h"
+#include "surface/raster.h"
+
+#include <QImage>
+
+namespace icon {
+
+// The icon that Save would write for the cells as they are now: the cell centres, then the mask
+// and colour image with `transColor` transparent (what the refresh puts in the icon preview).
+surface::IconImage iconOfCells(const surface::Raster& image1, surface::Color transColor);
+
+// The icon as a 32-bit image with transparency, made from its encoded file so that it holds
+// exactly the colours and transparency a saved file holds: transparent pixels get alpha 0,
+// all others are opaque table colours.
+QImage imageWithAlpha(const surface::IconImage& icon);
+
+// A picture from outside (the clipboard) as the transfer raster takes it: one larger than
+// 32 × 32 is scaled down smoothly to fit, keeping its proportions; a pixel with alpha below 128
+// becomes `transColor`, every other one the nearest table colour. Format_RGB32, at most
+// 32 × 32; a null image gives a null image.
+QImage pictureForCells(const QImage& picture, surface::Color transColor);
+
+} // namespace icon
