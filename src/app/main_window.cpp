@@ -12,10 +12,12 @@
 #include "app/shell_registration.h"
 #include "app/speed_button.h"
 #include "app/ui_font.h"
+#include "app/window_position.h"
 #include "grid/geometry.h"
 #include "surface/editor_error.h"
 #include "view/crisp_icon_engine.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
@@ -116,6 +118,7 @@ TZumbel::TZumbel(std::unique_ptr<FileDialogs> dialogs, QWidget* parent, QStringL
     setPalette(p);
     setFont(uiFont(11));
 
+    windowPositionKnown = windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents();
     new ExactPointer(this);
     connectHandlers();

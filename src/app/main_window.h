@@ -128,6 +128,10 @@ class TZumbel : public QWidget {
     // for the open dialog's Tag.
     int OpenDialogTag = 0;
 
+    // Whether the window system reports the window's position (see windowSystemKnowsPositions);
+    // where it does not, closing leaves the stored position as it is.
+    bool windowPositionKnown = true;
+
     // The Open and Save dialogs with their file names (OpenDialog1, SaveDialog1).
     FileDialogs& dialogs() { return *dialogs_; }
     // Shape1 … Shape16 by number, 1 to 16.

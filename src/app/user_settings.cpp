@@ -71,8 +71,12 @@ StoredSettings readUserSettings(QSettings& store) {
     return read;
 }
 
-void writeUserSettings(QSettings& store, const QString& initialDir, int top, int left) {
+void writeInitialDir(QSettings& store, const QString& initialDir) {
     writeValue(store, kInitialDir, initialDir);
+}
+
+void writeUserSettings(QSettings& store, const QString& initialDir, int top, int left) {
+    writeInitialDir(store, initialDir);
     writeValue(store, kFormTop, top);
     writeValue(store, kFormLeft, left);
 }

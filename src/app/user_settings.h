@@ -24,5 +24,8 @@ StoredSettings readUserSettings(QSettings& store);
 // Writes "InitialDir", "formtop" and "formleft" in that order, each made durable before the
 // next; the first that fails raises "Failed to set data for '<name>'", the earlier ones stay.
 void writeUserSettings(QSettings& store, const QString& initialDir, int top, int left);
+// Writes "InitialDir" alone, made durable; a failure raises as above. The stored "formtop" and
+// "formleft" stay as they are.
+void writeInitialDir(QSettings& store, const QString& initialDir);
 
 } // namespace app

@@ -267,7 +267,10 @@ void TZumbel::FormClose() {
     const auto store = openUserSettings();
     if (!store)
         return;
-    writeUserSettings(*store, dialogs().openFileName(), pos().y(), pos().x());
+    if (windowPositionKnown)
+        writeUserSettings(*store, dialogs().openFileName(), pos().y(), pos().x());
+    else
+        writeInitialDir(*store, dialogs().openFileName());
 }
 
 void TZumbel::Panel3Click() {

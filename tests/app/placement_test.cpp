@@ -1,4 +1,5 @@
 // Where the window is put from the stored position.
+#include "app/window_position.h"
 #include "window_test_support.h"
 
 #include <QFile>
@@ -44,6 +45,42 @@ TEST(Placement, AStoredTopWithoutALeftKeepsTheDefaultLeft) {
     EXPECT_EQ(s.w.pos(), QPoint(150, 77));
     EXPECT_EQ(s.w.dialogs().openInitialDir(), QString()) << "the reading stopped at formleft";
     s.w.removeEventFilter(&system);
+    QFile::remove(storePath());
+}
+
+TEST(Placement, OnlyWaylandCannotTellWherePositionsAre) {
+    const struct {
+        const char* platform;
+        bool knows;
+    } cases[] = {{"xcb", true},       {"windows", true},  {"cocoa", true},
+                 {"offscreen", true}, {"wayland", false}, {"wayland-egl", false},
+                 {"Wayland", false},  {"eglfs", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app::windowSystemKnowsPositions(QString::fromLatin1(c.platform)), c.knows)
+            << c.platform;
+}
+
+// Where the window system cannot tell the window's position, closing writes the file the user
+// worked on but keeps the stored position instead of the one Qt made up.
+TEST(Placement, ClosingWhereThePositionIsUnknownKeepsTheStoredOne) {
+    for (const bool known : {true, false}) {
+        QFile::remove(storePath());
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit");
+            store.setValue("formtop", 120);
+            store.setValue("formleft", 340);
+        }
+        app_test::ScriptedWindow s;
+        s.w.windowPositionKnown = known;
+        s.w.dialogs().setOpenFileName(QStringLiteral("/pictures/now.ico"));
+        s.w.show();
+        s.w.move(10, 20);
+        EXPECT_TRUE(s.w.close());
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit");
+        EXPECT_EQ(store.value("InitialDir").toString(), "/pictures/now.ico") << known;
+        EXPECT_EQ(store.value("formtop").toInt(), known ? s.w.pos().y() : 120) << known;
+        EXPECT_EQ(store.value("formleft").toInt(), known ? s.w.pos().x() : 340) << known;
+    }
     QFile::remove(storePath());
 }
 

@@ -1,0 +1,10 @@
+#include "app/window_position.h"
+
+namespace app {
+
+bool windowSystemKnowsPositions(const QString& platformName) {
+    // "wayland", and its variants such as "wayland-egl".
+    return !platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
+} // namespace app
