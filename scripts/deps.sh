@@ -4,7 +4,8 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-utils fonts-liberation
-  fonts-dejavu-core imagemagick python3 python3-pil desktop-file-utils appstream dpkg-dev file"
+  fonts-dejavu-core imagemagick python3 python3-pil desktop-file-utils appstream dpkg-dev file
+  lintian"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
