@@ -108,7 +108,7 @@ echo "iconedit started and was still running after 5 s"
 # The editor as a desktop user starts it: on X11, under an Xvfb of this machine. The server runs
 # outside the root so that none of its packages lands in there; the root reaches its socket in
 # the abstract namespace and gets a copy of its cookie.
-title="Icon Editor $(dpkg-deb -f "$deb" Version | sed 's/\./\\./g')"
+title="Icon Editor $(dpkg-deb -f "$deb" Version)"
 under_x='
 root=$1
 title=$2
@@ -117,7 +117,7 @@ chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPL
     XAUTHORITY=/tmp/xauthority QT_QPA_PLATFORM=xcb iconedit &
 pid=$!
 tries=0
-while ! xwininfo -root -tree 2>/dev/null | grep -q "\"[^\"]*$title\""; do
+while ! xwininfo -root -tree 2>/dev/null | grep -qF "$title\":"; do
     tries=$((tries + 1))
     if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -gt 300 ]; then
         echo "FAIL: iconedit showed no window \"$title\" under X" >&2
