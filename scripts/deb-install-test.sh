@@ -1,8 +1,10 @@
 #!/bin/sh
 # Proves that the package installs on a clean Debian system of this machine's release: makes a
 # throw-away root with debootstrap from the Debian mirror this machine's apt uses, installs the
-# package there with `apt-get install ./iconedit_*.deb` as a user would, then runs both programs
-# inside. Needs root and network access to that mirror; takes several minutes. Not run by ctest.
+# package there with `apt-get install --no-install-recommends ./iconedit_*.deb` (the leanest
+# install a user can make), then runs both programs inside, the editor under an X server, and
+# opens both manual pages with man. Needs root, xvfb and x11-utils here, and network access to
+# that mirror; takes several minutes. Not run by ctest.
 # Usage: scripts/deb-install-test.sh [iconedit_VERSION_ARCH.deb]   (default: made by package.sh)
 # DEBOOTSTRAP_CACHE=DIR keeps the downloaded base packages for the next run.
 set -eu
@@ -17,6 +19,9 @@ deb=$(realpath "$deb")
 [ -f "$deb" ] || { echo "deb-install-test.sh: no package at $deb" >&2; exit 1; }
 command -v debootstrap >/dev/null 2>&1 ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xvfb xauth \
+        x11-utils
 
 # The release and the mirror are this machine's own, read from its apt configuration.
 . /etc/os-release
@@ -63,9 +68,9 @@ in_root() {
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-echo "== apt-get install ./$(basename "$deb")"
-if ! in_root sh -c 'apt-get update -q && cd /tmp && apt-get install -y -q ./iconedit_*.deb' \
-    >"$root.log" 2>&1; then
+echo "== apt-get install --no-install-recommends ./$(basename "$deb")"
+if ! in_root sh -c 'apt-get update -q && cd /tmp &&
+    apt-get install -y -q --no-install-recommends ./iconedit_*.deb' >"$root.log" 2>&1; then
     tail -n 40 "$root.log" >&2
     exit 1
 fi
@@ -76,7 +81,17 @@ echo "== inside the new root"
 in_root iconedit-convert --version
 in_root sh -c 'mkdir /tmp/out && cd /tmp && iconedit-convert bmp_24bit.bmp ico_4bit.ico -d out &&
     ls -l /tmp/out && test "$(stat -c %s /tmp/out/bmp_24bit.ico)" = 766'
-missing=$(in_root ldd /usr/bin/iconedit | grep "not found" || true)
+# The recommended packages stayed out, so what follows runs on the dependencies alone.
+for recommended in $(dpkg-deb -f "$deb" Recommends | tr -d ','); do
+    if in_root dpkg-query -W -f='${Status}' "$recommended" 2>/dev/null | grep -q "ok installed"
+    then
+        echo "FAIL: $recommended is installed although only recommended" >&2
+        exit 1
+    fi
+done
+# The X11 platform plugin is Qt's, loaded at run time: its libraries count as much as ours.
+missing=$(in_root sh -c 'ldd /usr/bin/iconedit /usr/lib/*/qt6/plugins/platforms/libqxcb.so' |
+    grep "not found" || true)
 if [ -n "$missing" ]; then
     echo "FAIL: iconedit misses libraries: $missing" >&2
     exit 1
@@ -89,5 +104,54 @@ if [ "$status" -ne 124 ]; then
     exit 1
 fi
 echo "iconedit started and was still running after 5 s"
+
+# The editor as a desktop user starts it: on X11, under an Xvfb of this machine. The server runs
+# outside the root so that none of its packages lands in there; the root reaches its socket in
+# the abstract namespace and gets a copy of its cookie.
+title="Icon Editor $(dpkg-deb -f "$deb" Version)"
+under_x='
+root=$1
+title=$2
+cp "$XAUTHORITY" "$root/tmp/xauthority"
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    XAUTHORITY=/tmp/xauthority QT_QPA_PLATFORM=xcb iconedit &
+pid=$!
+tries=0
+while ! xwininfo -root -tree 2>/dev/null | grep -qF "$title\":"; do
+    tries=$((tries + 1))
+    if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -gt 300 ]; then
+        echo "FAIL: iconedit showed no window \"$title\" under X" >&2
+        kill "$pid" 2>/dev/null
+        exit 1
+    fi
+    sleep 0.1
+done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "iconedit showed its window \"$title\" under X"
+'
+xvfb-run -a -s "-screen 0 1024x768x24" sh -c "$under_x" under-x "$root" "$title"
+
+# Both manual pages, read with man as a user would (man-db comes in only now, after the
+# programs ran on the package's own dependencies).
+if ! in_root apt-get install -y -q --no-install-recommends man-db >"$root.log" 2>&1; then
+    tail -n 20 "$root.log" >&2
+    exit 1
+fi
+rm -f "$root.log"
+for page in iconedit iconedit-convert; do
+    text=$(in_root env MANWIDTH=80 man "$page" 2>&1) || {
+        echo "FAIL: man $page: $text" >&2
+        exit 1
+    }
+    heading="$(printf '%s' "$page" | tr a-z A-Z)(1)"
+    if ! printf '%s\n' "$text" | head -n 1 | grep -q "^$heading " ||
+        ! printf '%s\n' "$text" | grep -q "^NAME"; then
+        echo "FAIL: man $page shows no manual page:" >&2
+        printf '%s\n' "$text" | head -n 10 >&2
+        exit 1
+    fi
+    echo "man $page: $(printf '%s\n' "$text" | grep -A1 "^NAME" | tail -n 1 | sed 's/^ *//')"
+done
 in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' iconedit
 echo "PASS: the package installs and runs on a clean $release"

@@ -17,7 +17,13 @@ if [ -n "$missing" ]; then
     # shellcheck disable=SC2086
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
-BUILD_DIR="$build" "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DICONEDIT_BUILD_TESTS=OFF
+# Debian's own build flags with every hardening feature (bind-now among them), as its packages
+# are built; read in the source folder, whose path the file-prefix map takes out of the programs.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags=$(cd "$top" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
+ldflags=$(cd "$top" && dpkg-buildflags --get LDFLAGS)
+BUILD_DIR="$build" "$top/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DICONEDIT_BUILD_TESTS=OFF \
+    "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
 cd "$build"
 rm -f iconedit_*.deb
 cpack -G DEB >/dev/null

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: once in the normal build and once in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer; then lints the Debian package.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -12,3 +12,4 @@ run_suite() {
 }
 run_suite "${BUILD_DIR:-$top/build}"
 run_suite "$top/build-asan" -DICONEDIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+"$top/scripts/lint-package.sh"

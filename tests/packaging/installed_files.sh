@@ -48,4 +48,27 @@ for size in 16 22 24 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "icon $png is $dims"
 done
+
+# The documents a Debian system expects: manual pages and changelog compressed, the copyright
+# file plain; the pages render without a warning from groff (what lintian checks).
+for program in iconedit iconedit-convert; do
+    page="$usr/share/man/man1/$program.1.gz"
+    if ! gzip -t "$page" 2>/dev/null; then
+        fail "manual page $page missing or not compressed"
+        continue
+    fi
+    if command -v man >/dev/null 2>&1; then
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 \
+            >/dev/null)
+        [ -z "$warnings" ] || fail "manual page $program: $warnings"
+    fi
+    gzip -dc "$page" | grep -q "^\.TH .* \"iconedit 1\.5\"" || fail "manual page $program version"
+done
+doc="$usr/share/doc/iconedit"
+gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q '^iconedit (1\.5) ' ||
+    fail "changelog.gz missing or not about 1.5"
+head -n 1 "$doc/copyright" 2>/dev/null |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright file missing or not machine-readable"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo project_license"
 exit $status
