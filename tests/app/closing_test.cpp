@@ -15,6 +15,8 @@
 
 using namespace surface;
 using app::SaveChangesAnswer;
+using app_test::fileBytes;
+using app_test::penClick;
 using app_test::ScriptedWindow;
 
 namespace {
@@ -36,17 +38,6 @@ class ScriptedQuestion {
   private:
     app::SaveChangesQuestion previous_;
 };
-
-void penClick(app::TZumbel& w, int c, int r) {
-    w.Image1MouseDown(tools::MouseButton::Left, tools::ssLeft, grid::centreOf(c),
-                      grid::centreOf(r));
-    w.Image1MouseUp(tools::MouseButton::Left, 0, grid::centreOf(c), grid::centreOf(r));
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(Closing, TheQuestionLooksAsItShould) {
     const auto box = app::makeSaveChangesBox(nullptr);

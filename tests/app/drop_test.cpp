@@ -16,19 +16,12 @@
 #include <QUrl>
 
 using namespace surface;
+using app_test::cellOf;
+using app_test::penClick;
 using app_test::ScriptedWindow;
 using tools::MouseButton;
 
 namespace {
-
-Color cellOf(const app::TZumbel& w, int c, int r) {
-    return w.Image1->raster().pixel(grid::centreOf(c), grid::centreOf(r));
-}
-
-void penClick(app::TZumbel& w, int c, int r) {
-    w.Image1MouseDown(MouseButton::Left, tools::ssLeft, grid::centreOf(c), grid::centreOf(r));
-    w.Image1MouseUp(MouseButton::Left, 0, grid::centreOf(c), grid::centreOf(r));
-}
 
 std::unique_ptr<QMimeData> urls(const QList<QUrl>& list) {
     auto data = std::make_unique<QMimeData>();

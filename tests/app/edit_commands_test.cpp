@@ -17,19 +17,12 @@
 #include <string_view>
 
 using namespace surface;
+using app_test::cellOf;
+using app_test::penClick;
 using app_test::ScriptedWindow;
 using tools::MouseButton;
 
 namespace {
-
-Color cellOf(const app::TZumbel& w, int c, int r) {
-    return w.Image1->raster().pixel(grid::centreOf(c), grid::centreOf(r));
-}
-
-void penClick(app::TZumbel& w, int c, int r) {
-    w.Image1MouseDown(MouseButton::Left, tools::ssLeft, grid::centreOf(c), grid::centreOf(r));
-    w.Image1MouseUp(MouseButton::Left, 0, grid::centreOf(c), grid::centreOf(r));
-}
 
 // The first five cells of the top row: '.' white, 'r' red, 'l' lime, 'b' blue, 'y' yellow.
 QString topRow(const app::TZumbel& w) {

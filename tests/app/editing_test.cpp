@@ -27,25 +27,13 @@
 #include <unistd.h>
 
 using namespace surface;
+using app_test::cellOf;
+using app_test::fileBytes;
+using app_test::penClick;
 using app_test::ScriptedWindow;
 using tools::MouseButton;
 
 namespace {
-
-Color cellOf(const app::TZumbel& w, int c, int r) {
-    return w.Image1->raster().pixel(grid::centreOf(c), grid::centreOf(r));
-}
-
-// A press and release of the pen at a cell, in the current colour.
-void penClick(app::TZumbel& w, int c, int r) {
-    w.Image1MouseDown(MouseButton::Left, tools::ssLeft, grid::centreOf(c), grid::centreOf(r));
-    w.Image1MouseUp(MouseButton::Left, 0, grid::centreOf(c), grid::centreOf(r));
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(Pen, EveryPressSnapshotsAndPaints) {
     for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {

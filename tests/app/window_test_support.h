@@ -3,8 +3,10 @@
 #include "app/error_report.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
+#include "grid/geometry.h"
 #include "surface/color.h"
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -77,6 +79,24 @@ class ReportRecorder {
   private:
     app::ErrorPresenter previous_;
 };
+
+// The colour of cell (c, r) of the grid.
+inline surface::Color cellOf(const app::TZumbel& w, int c, int r) {
+    return w.Image1->raster().pixel(grid::centreOf(c), grid::centreOf(r));
+}
+
+// A press and release of the pen at a cell, in the current colour.
+inline void penClick(app::TZumbel& w, int c, int r) {
+    w.Image1MouseDown(tools::MouseButton::Left, tools::ssLeft, grid::centreOf(c),
+                      grid::centreOf(r));
+    w.Image1MouseUp(tools::MouseButton::Left, 0, grid::centreOf(c), grid::centreOf(r));
+}
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline surface::Color colorAt(const QImage& image, int x, int y) {
     return surface::fromQRgb(image.pixel(x, y));

@@ -48,10 +48,22 @@ def window_of(pid):
 
 
 def photograph(window, name):
-    time.sleep(0.7)  # let the paint reach the screen
     path = os.path.join(WORK, name)
     subprocess.run(["import-im6.q16", "-window", window, "png:" + path], check=True)
     return Image.open(path).convert("RGB")
+
+
+def settled(window, name, check, seconds=20):
+    """What `check` makes of a photograph once the screen shows what it expects; a slow paint
+    (a loaded machine, a sanitizer build) gets photographed again until `seconds` have passed."""
+    deadline = time.monotonic() + seconds
+    while True:
+        time.sleep(0.5)
+        try:
+            return check(photograph(window, name))
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
 
 
 def runs(pixels):
@@ -113,12 +125,16 @@ def check_scale(scale, pattern):
         info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
         wx = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         wy = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        shot = photograph(window, f"before-{scale}.png")
-        cols, rows = axis(shot, scale, False), axis(shot, scale, True)
-        before = colour_at_centres(shot, cols, rows)
-        for (c, r), seen in before.items():
-            want = TABLE[cell_index(c, r)]
-            assert seen == want, f"cell ({c}, {r}) shows {seen} at its centre, not {want}"
+
+        def shown(shot):
+            cols, rows = axis(shot, scale, False), axis(shot, scale, True)
+            before = colour_at_centres(shot, cols, rows)
+            for (c, r), seen in before.items():
+                want = TABLE[cell_index(c, r)]
+                assert seen == want, f"cell ({c}, {r}) shows {seen} at its centre, not {want}"
+            return cols, rows, before
+
+        cols, rows, before = settled(window, f"before-{scale}.png", shown)
 
         # The pen paints the pressed cell black, the colour the editor starts with.
         presses = [(cell, 0) for cell in FIRST] + [(cell, 1) for cell in LAST]
@@ -127,11 +143,14 @@ def check_scale(scale, pattern):
             y = inside(*rows, r)[which]
             subprocess.run(["xdotool", "mousemove", str(wx + x), str(wy + y), "click", "1"],
                            check=True)
-        after = colour_at_centres(photograph(window, f"after-{scale}.png"), cols, rows)
         pressed = {cell for cell, _ in presses}
-        for cell, seen in after.items():
-            want = (0, 0, 0) if cell in pressed else before[cell]
-            assert seen == want, f"after the presses, cell {cell} shows {seen}, not {want}"
+
+        def marked(shot):
+            for cell, seen in colour_at_centres(shot, cols, rows).items():
+                want = (0, 0, 0) if cell in pressed else before[cell]
+                assert seen == want, f"after the presses, cell {cell} shows {seen}, not {want}"
+
+        settled(window, f"after-{scale}.png", marked)
         print(f"display_scales: {scale:g}: lines {cols[1]} px, cells "
               f"{sorted(set(b - a for a, b in zip(cols[0], cols[0][1:])))} px, presses in place")
     finally:
