@@ -14,11 +14,14 @@ QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis&
     QImage out(across.length(), down.length(), source.format());
     if (out.isNull())
         return out;
-    std::vector<int> columns(static_cast<std::size_t>(out.width()));
-    for (int x = 0; x < out.width(); ++x)
+    // Read once: the compiler cannot know that writing pixels leaves the sizes alone.
+    const int width = out.width();
+    const int height = out.height();
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
         columns[static_cast<std::size_t>(x)] = std::min(across.pixelAt(x), source.width() - 1);
     int previous = -1;
-    for (int y = 0; y < out.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         const int row = std::min(down.pixelAt(y), source.height() - 1);
         // Device rows showing the same raster row are copies of the first.
@@ -28,7 +31,7 @@ QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis&
             continue;
         }
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0; x < width; ++x)
             line[x] = from[columns[static_cast<std::size_t>(x)]];
         previous = row;
     }
