@@ -34,6 +34,9 @@ class CellCursor : public QObject {
     // The same on the grid laid out on device pixels (see GridAxes), rings as wide as its lines.
     void paint(QPainter& painter, const GridAxes& axes, int lineWidth) const;
 
+    // What assistive technology reads for the grid: the cell under the cursor, as it is now.
+    void describe();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,8 +47,6 @@ class CellCursor : public QObject {
     void release();
     // The image the mouse would reach over the grid now.
     TImage* target() const;
-    // What assistive technology reads for the grid: the cell under the cursor.
-    void describe();
     void refresh();
 
     TImage* grid_;

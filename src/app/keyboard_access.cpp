@@ -76,6 +76,10 @@ std::vector<QWidget*> KeyboardAccess::chain() const {
             w.ButtonRoLeft, w.ButtonRoRight, w.ButtonRoDown, w.Panel1,     w.Panel3};
 }
 
+void KeyboardAccess::pictureChanged() {
+    cursor_->describe();
+}
+
 bool KeyboardAccess::focusNext(bool next) {
     const std::vector<QWidget*> stops = chain();
     const int count = int(stops.size());

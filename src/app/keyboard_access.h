@@ -33,6 +33,9 @@ class KeyboardAccess : public QObject {
     std::vector<QWidget*> chain() const;
 
     const CellCursor& cellCursor() const { return *cursor_; }
+    // After a handler ran: the cell under the cursor may have changed colour (an Undo, a New, a
+    // paste) without the cursor moving.
+    void pictureChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

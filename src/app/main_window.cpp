@@ -301,6 +301,8 @@ bool TZumbel::dispatch(const std::function<void()>& handler) {
         ok = false;
         showErrorReport(QString::fromUtf8(error.what()));
     }
+    if (keyboard_)
+        keyboard_->pictureChanged();
     update();
     return ok;
 }

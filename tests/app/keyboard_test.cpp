@@ -445,6 +445,21 @@ TEST(CellCursor, ArrowsStopAtTheEdgesAndTheCellIsAnnounced) {
     EXPECT_TRUE(w.ImUndo1->raster().isEmpty()) << "moving presses nothing";
 }
 
+TEST(CellCursor, TheAnnouncedColourFollowsChangesUnderAStillCursor) {
+    ShownWindow shown;
+    app::TZumbel& w = shown.w();
+    startPicture(w);
+    tabTo(w, w.Image1);
+    const auto said = [&] {
+        return QAccessible::queryAccessibleInterface(w.Image1)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(said(), QStringLiteral("Column 1, row 1: blue"));
+    w.dispatch([&] { w.BuNewClick(); });
+    EXPECT_EQ(said(), QStringLiteral("Column 1, row 1: white"));
+    w.dispatch([&] { w.BuUndoClick(); });
+    EXPECT_EQ(said(), QStringLiteral("Column 1, row 1: blue"));
+}
+
 TEST(CellCursor, AutoRepeatNeverPressesOrReleases) {
     ShownWindow shown;
     app::TZumbel& w = shown.w();
