@@ -32,9 +32,9 @@ if [ -z "$program" ]; then
     program=$build/iconedit
 fi
 
-for tool in xvfb-run xwininfo import-im6.q16; do
+for tool in Xvfb xwininfo import-im6.q16; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "screenshot: $tool is missing (packages xvfb, xauth, x11-utils, imagemagick)" >&2
+        echo "screenshot: $tool is missing (packages xvfb, x11-utils, imagemagick)" >&2
         exit 1
     fi
 done
@@ -71,6 +71,6 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 exit $status
 '
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c "$inside" screenshot \
+QT_QPA_PLATFORM=xcb "$(dirname "$0")/with-x.sh" sh -c "$inside" screenshot \
     "$program" "$out" "$@"
 echo "$out"

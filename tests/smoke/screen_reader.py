@@ -69,11 +69,11 @@ def walk(node, depth=0):
 
 
 def main():
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     editor = None
     try:
-        # The editor finds the accessibility bus only if it is there when it starts.
+        # The editor finds the accessibility bus only if it is there when it starts; asking the
+        # session bus for it starts its launcher.
         wait_for("the accessibility bus", lambda: True if subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0 else None)
@@ -129,8 +129,6 @@ def main():
         if editor is not None:
             editor.terminate()
             editor.wait()
-        launcher.terminate()
-        launcher.wait()
 
 
 sys.exit(main())

@@ -11,7 +11,7 @@ fi
 missing=""
 # The Debian interpreter, which the Debian package of the AT-SPI bindings belongs to.
 python=/usr/bin/python3
-for tool in xvfb-run dbus-run-session "$python"; do
+for tool in Xvfb dbus-run-session dbus-send "$python"; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing="$missing at-spi-bus-launcher"
@@ -20,5 +20,5 @@ if [ -n "$missing" ]; then
     echo "screen reader: missing$missing (scripts/deps.sh installs them)" >&2
     exit 1
 fi
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+exec dbus-run-session -- "$(dirname "$0")/../../scripts/with-x.sh" \
     "$python" "$(dirname "$0")/screen_reader.py" "$1"

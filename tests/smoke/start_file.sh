@@ -1,7 +1,7 @@
 #!/bin/sh
 # Usage: start_file.sh PROGRAM
 # Starts the editor in a private X server with an icon named on its command line and checks, in
-# a photograph of its window, that the grid shows the icon's pixels. Needs xvfb-run, xwininfo,
+# a photograph of its window, that the grid shows the icon's pixels. Needs Xvfb, xwininfo,
 # ImageMagick and python3.
 set -eu
 program=$1
