@@ -1,7 +1,7 @@
 #include "app/cell_cursor.h"
 
 #include "app/device_placement.h"
-
+#include "app/focus_frame.h"
 #include "app/image_view.h"
 #include "app/spoken_text.h"
 #include "grid/geometry.h"
@@ -24,25 +24,18 @@ bool CellCursor::isShown() const {
     return grid_->hasFocus();
 }
 
-void CellCursor::paint(QPainter& painter) const {
-    if (isShown())
-        drawCellCursor(
-            painter,
-            QRect(column_ * grid::kPitch, row_ * grid::kPitch, grid::kPitch + 1, grid::kPitch + 1),
-            1);
-}
-
-void CellCursor::paint(QPainter& painter, const GridAxes& axes, int lineWidth) const {
+void CellCursor::paint(QPainter& painter, const GridAxes& axes) const {
     if (!isShown())
         return;
-    const auto span = [lineWidth](const view::GridAxis& axis, int cell) {
+    // From the cell's own grid line to the far side of the next one.
+    const auto span = [](const view::GridAxis& axis, int cell) {
         const int first = axis.start(std::min(cell * grid::kPitch, axis.pixels()));
         const int next = axis.start(std::min((cell + 1) * grid::kPitch, axis.pixels()));
-        return std::pair{first, next + lineWidth - first};
+        return std::pair{first, next + axis.lineWidth() - first};
     };
     const auto [left, width] = span(axes.across, column_);
     const auto [top, height] = span(axes.down, row_);
-    drawCellCursor(painter, QRect(left, top, width, height), lineWidth);
+    drawCellCursor(painter, QRect(left, top, width, height), axes.across.lineWidth());
 }
 
 bool CellCursor::eventFilter(QObject* watched, QEvent* event) {
@@ -162,14 +155,9 @@ void CellCursor::refresh() {
 }
 
 void drawCellCursor(QPainter& painter, const QRect& outer, int thickness) {
-    const auto ring = [&painter, thickness](const QRect& r, Qt::GlobalColor color) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), color);
-        painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), color);
-        painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), color);
-        painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), color);
-    };
-    ring(outer, Qt::white);
-    ring(outer.adjusted(thickness, thickness, -thickness, -thickness), Qt::black);
+    fillBand(painter, outer, thickness, Qt::white);
+    fillBand(painter, outer.adjusted(thickness, thickness, -thickness, -thickness), thickness,
+             Qt::black);
 }
 
 } // namespace app

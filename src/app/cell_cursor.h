@@ -29,10 +29,9 @@ class CellCursor : public QObject {
     // The frame shows while the grid has the keyboard focus.
     bool isShown() const;
 
-    // Draws the frame on a painter in the grid's (or the overlay's) own pixels, when shown.
-    void paint(QPainter& painter) const;
-    // The same on the grid laid out on device pixels (see GridAxes), rings as wide as its lines.
-    void paint(QPainter& painter, const GridAxes& axes, int lineWidth) const;
+    // Draws the frame, when shown, on a painter in the pixels that `axes` lay the grid out on
+    // (the raster's own at 100 %, device pixels otherwise); its rings are as wide as the lines.
+    void paint(QPainter& painter, const GridAxes& axes) const;
 
     // What assistive technology reads for the grid: the cell under the cursor, as it is now.
     void describe();

@@ -4,6 +4,15 @@
 
 namespace app {
 
+void fillBand(QPainter& painter, const QRect& bounds, int width, const QColor& color) {
+    painter.fillRect(QRect(bounds.left(), bounds.top(), bounds.width(), width), color);
+    painter.fillRect(QRect(bounds.left(), bounds.bottom() - width + 1, bounds.width(), width),
+                     color);
+    painter.fillRect(QRect(bounds.left(), bounds.top(), width, bounds.height()), color);
+    painter.fillRect(QRect(bounds.right() - width + 1, bounds.top(), width, bounds.height()),
+                     color);
+}
+
 void drawFocusFrame(QPainter& painter, const QRect& bounds, int inset) {
     const QRect ring = bounds.adjusted(inset, inset, -inset - 1, -inset - 1);
     if (ring.width() < 1 || ring.height() < 1)

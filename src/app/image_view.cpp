@@ -5,7 +5,6 @@
 #include "app/pointer_state.h"
 #include "app/see_through.h"
 #include "view/device_picture.h"
-#include "view/grid_axis.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,25 +78,30 @@ void TImage::paintEvent(QPaintEvent*) {
     const QImage shown =
         overlay_ ? seeThrough(raster_.image(), surface::toQRgb(surface::clWhite)) : raster_.image();
     const DevicePlacement placement = placementOf(painter);
-    if (placement.scale != 1.0 && scaling_ == Scaling::Grid && !stretched_) {
+    const bool scaled = placement.scale != 1.0;
+    if (stretched_) {
+        painter.drawImage(rect(), shown);
+    } else if (scaling_ == Scaling::Grid) {
+        // At 100 % the axes lay the raster out on its own pixels.
         const GridAxes axes = gridAxesOf(placement, shown.width(), shown.height());
+        if (!scaled) {
+            painter.drawImage(0, 0, shown);
+            if (cellCursor_)
+                cellCursor_->paint(painter, axes);
+            return;
+        }
         QImage onScreen = view::gridPicture(shown, axes.across, axes.down);
         if (cellCursor_) {
             QPainter frame(&onScreen);
-            cellCursor_->paint(frame, axes, view::lineWidthFor(placement.scale));
+            cellCursor_->paint(frame, axes);
         }
         drawDevicePixels(painter, placement, onScreen);
-        return;
-    } else if (placement.scale != 1.0 && scaling_ == Scaling::Art && !stretched_) {
+    } else if (scaling_ == Scaling::Art && scaled) {
         const QSize size = (QSizeF(shown.size()) * placement.scale).toSize();
         drawDevicePixels(painter, placement, view::crispScaled(shown, size));
-    } else if (stretched_) {
-        painter.drawImage(rect(), shown);
     } else {
         painter.drawImage(0, 0, shown);
     }
-    if (cellCursor_)
-        cellCursor_->paint(painter);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -122,15 +126,15 @@ void TImage::press(QMouseEvent* event, bool doubleClick) {
     emit mouseDown(*button, shiftStateOf(*event, doubleClick), p.x(), p.y());
 }
 
-bool TImage::reaches(const QMouseEvent& event) const {
-    return leftHeld_ || rect().contains(pixelAt(event));
+bool TImage::reaches(const QPoint& pixel) const {
+    return leftHeld_ || rect().contains(pixel);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (!reaches(*event))
-        return;
     const QPoint p = pixelAt(*event);
+    if (!reaches(p))
+        return;
     emit mouseMove(shiftStateOf(*event), p.x(), p.y());
 }
 
@@ -141,8 +145,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = mouseButtonOf(event->button());
     if (!button)
         return;
+    const QPoint p = pixelAt(*event);
     const bool left = *button == tools::MouseButton::Left;
-    const bool click = left && clickPending_ && rect().contains(pixelAt(*event));
+    const bool click = left && clickPending_ && rect().contains(p);
     if (left) {
         leftHeld_ = false;
         clickPending_ = false;
@@ -150,7 +155,6 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     // A click is reported before its release.
     if (click)
         emit clicked();
-    const QPoint p = pixelAt(*event);
     emit mouseUp(*button, shiftStateOf(*event), p.x(), p.y());
 }
 

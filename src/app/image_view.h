@@ -73,7 +73,7 @@ class TImage : public QWidget {
   private:
     void press(QMouseEvent* event, bool doubleClick);
     // Only a left press holds the mouse; without it, what happens outside belongs elsewhere.
-    bool reaches(const QMouseEvent& event) const;
+    bool reaches(const QPoint& pixel) const;
 
     surface::Raster raster_;
     surface::IconImage icon_;

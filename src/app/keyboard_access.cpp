@@ -77,7 +77,10 @@ std::vector<QWidget*> KeyboardAccess::chain() const {
 }
 
 void KeyboardAccess::pictureChanged() {
-    cursor_->describe();
+    // Every handler ends here, pointer moves too; without the cursor the grid gets its text when
+    // it takes the focus.
+    if (cursor_->isShown())
+        cursor_->describe();
 }
 
 bool KeyboardAccess::focusNext(bool next) {

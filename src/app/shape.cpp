@@ -37,11 +37,7 @@ void TShape::paintEvent(QPaintEvent*) {
     if (!hollow_)
         painter.fillRect(all.adjusted(w, w, -w, -w), QColor::fromRgb(surface::toQRgb(brushColor_)));
     // The outline is a band of the pen's width just inside the bounds.
-    const QColor pen = QColor::fromRgb(surface::toQRgb(penColor_));
-    painter.fillRect(QRect(all.left(), all.top(), all.width(), w), pen);
-    painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), pen);
-    painter.fillRect(QRect(all.left(), all.top(), w, all.height()), pen);
-    painter.fillRect(QRect(all.right() - w + 1, all.top(), w, all.height()), pen);
+    fillBand(painter, all, w, QColor::fromRgb(surface::toQRgb(penColor_)));
     if (hasFocus())
         drawFocusFrame(painter, all, 2);
 }

@@ -17,7 +17,7 @@ int cellStart(int cell, int span) {
 
 } // namespace
 
-GridAxis::GridAxis(int span, int lineWidth, int pixels) {
+GridAxis::GridAxis(int span, int lineWidth, int pixels) : lineWidth_(lineWidth) {
     starts_.resize(static_cast<std::size_t>(std::max(pixels, 0)) + 1);
     for (int p = 0; p <= pixels; ++p) {
         const int cell = p / grid::kPitch;

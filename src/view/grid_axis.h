@@ -19,10 +19,12 @@ class GridAxis {
     int start(int pixel) const { return starts_[static_cast<std::size_t>(pixel)]; }
     int length() const { return starts_.back(); }
     int pixels() const { return static_cast<int>(starts_.size()) - 1; }
+    int lineWidth() const { return lineWidth_; }
     // The raster pixel shown at device pixel `device`; -1 outside the drawn raster.
     int pixelAt(int device) const;
 
   private:
+    int lineWidth_;
     std::vector<int> starts_;
     std::vector<int> shown_;
 };
