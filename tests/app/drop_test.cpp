@@ -70,14 +70,7 @@ struct DropFixture {
         return f.fileName();
     }
     // An icon with a red cell at (2, 2), the rest transparent.
-    QString savedIcon() {
-        ScriptedWindow other;
-        other.w.ShapeMouseDown(10);
-        penClick(other.w, 2, 2);
-        other.dialogs->answer = dir.filePath("saved.ico");
-        other.w.BuSaveClick();
-        return *other.dialogs->answer;
-    }
+    QString savedIcon() { return app_test::iconWithOneCell(dir.filePath("saved.ico"), 10, 2, 2); }
 };
 
 TEST(Drop, AnIconOpensAsOpenOpensItAndCanBeUndone) {

@@ -91,12 +91,7 @@ void run(ScriptedWindow& s, const QString& steps, const QString& icon) {
 }
 
 QString yellowIcon(const QTemporaryDir& dir) {
-    ScriptedWindow other;
-    other.w.ShapeMouseDown(12);
-    penClick(other.w, 4, 0);
-    other.dialogs->answer = dir.filePath("yellow.ico");
-    other.w.BuSaveClick();
-    return *other.dialogs->answer;
+    return app_test::iconWithOneCell(dir.filePath("yellow.ico"), 12, 4, 0);
 }
 
 TEST(Redo, BringsBackWhatUndoTookBack) {

@@ -130,4 +130,15 @@ struct ScriptedWindow {
     app::TZumbel w{std::unique_ptr<app::FileDialogs>(dialogs)};
 };
 
+// An icon file at `path` with the one cell (c, r) in the colour of palette swatch `swatch`, the
+// rest transparent, saved by a window of its own.
+inline QString iconWithOneCell(const QString& path, int swatch, int c, int r) {
+    ScriptedWindow other;
+    other.w.ShapeMouseDown(swatch);
+    penClick(other.w, c, r);
+    other.dialogs->answer = path;
+    other.w.BuSaveClick();
+    return path;
+}
+
 } // namespace app_test
