@@ -15,9 +15,10 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
-# Xvfb names its display once it is ready.
+# Xvfb names its display once it is ready. It never resets, so a program never meets a server in
+# the middle of starting over after the previous one left.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
 read -r display <"$scratch/display"
 

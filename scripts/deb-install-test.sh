@@ -107,7 +107,8 @@ echo "iconedit started and was still running after 5 s"
 
 # The editor as a desktop user starts it: on X11, under an Xvfb of this machine. The server runs
 # outside the root so that none of its packages lands in there; the root reaches its socket in
-# the abstract namespace and gets a copy of its cookie.
+# the abstract namespace and gets a copy of its cookie. It never resets, so the editor cannot
+# connect in the middle of a reset that a departing xwininfo set off.
 title="Icon Editor $(dpkg-deb -f "$deb" Version)"
 under_x='
 root=$1
@@ -130,7 +131,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "iconedit showed its window \"$title\" under X"
 '
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c "$under_x" under-x "$root" "$title"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c "$under_x" under-x "$root" "$title"
 
 # Both manual pages, read with man as a user would (man-db comes in only now, after the
 # programs ran on the package's own dependencies).

@@ -4,6 +4,9 @@
 # to be gone. The server picks a free display itself (-displayfd) once it can listen on it, so
 # two servers are never handed the same display, not even while an earlier one is still going
 # away (xvfb-run -a only looks for lock files, and can pick a display that is still in use).
+# The server never resets: by default it starts over whenever its last client leaves, and a
+# program that connects during that reset (the editor starting while a short-lived xwininfo or
+# xdotool goes) is turned away with "could not connect to display".
 set -eu
 screen=1024x768x24
 if [ "${1:-}" = --screen ]; then
@@ -19,7 +22,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exit 1
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 stop() {
     kill "$server" 2>/dev/null || true
