@@ -49,6 +49,17 @@ void repaint(benchmark::State& state, int scale) {
     }
 }
 
+// The layout of both axes, which a pointer event at 200 % is mapped through and which a paint with
+// the cell cursor shown needs at 100 % too.
+void gridAxes(benchmark::State& state, int scale) {
+    const int side = grid::kSize * scale;
+    for (auto _ : state) {
+        const view::GridAxis across(side, view::lineWidthFor(scale), grid::kSize);
+        const view::GridAxis down(side, view::lineWidthFor(scale), grid::kSize);
+        benchmark::DoNotOptimize(across.pixelAt(side - 1) + down.pixelAt(side - 1));
+    }
+}
+
 void BM_Floor_DeviceCopy_100(benchmark::State& state) {
     floorCopy(state, 1);
 }
@@ -65,5 +76,13 @@ void BM_GridRepaint_200(benchmark::State& state) {
     repaint(state, 2);
 }
 BENCHMARK(BM_GridRepaint_200);
+void BM_GridAxes_100(benchmark::State& state) {
+    gridAxes(state, 1);
+}
+BENCHMARK(BM_GridAxes_100);
+void BM_GridAxes_200(benchmark::State& state) {
+    gridAxes(state, 2);
+}
+BENCHMARK(BM_GridAxes_200);
 
 } // namespace

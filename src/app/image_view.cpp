@@ -82,16 +82,17 @@ void TImage::paintEvent(QPaintEvent*) {
     if (stretched_) {
         painter.drawImage(rect(), shown);
     } else if (scaling_ == Scaling::Grid) {
-        // At 100 % the axes lay the raster out on its own pixels.
-        const GridAxes axes = gridAxesOf(placement, shown.width(), shown.height());
+        const bool framed = cellCursor_ && cellCursor_->isShown();
         if (!scaled) {
             painter.drawImage(0, 0, shown);
-            if (cellCursor_)
-                cellCursor_->paint(painter, axes);
+            // At 100 % the axes lay the raster out on its own pixels.
+            if (framed)
+                cellCursor_->paint(painter, gridAxesOf(placement, shown.width(), shown.height()));
             return;
         }
+        const GridAxes axes = gridAxesOf(placement, shown.width(), shown.height());
         QImage onScreen = view::gridPicture(shown, axes.across, axes.down);
-        if (cellCursor_) {
+        if (framed) {
             QPainter frame(&onScreen);
             cellCursor_->paint(frame, axes);
         }

@@ -218,6 +218,8 @@ class TZumbel : public QWidget {
     void connectEditingCommands();
     // The read picture into the cells by the steps of Open.
     void placePicture(const icon::OpenedPicture& picture);
+    // The same as one step of the undo history (a paste, a drop), with the previews refreshed.
+    void placeAsStep(const icon::OpenedPicture& picture);
     // The icon bytes Save would write for the cells as they are now.
     QByteArray cellsIconBytes() const;
     // After a file was opened or saved: what counts as unchanged, and where Open starts.

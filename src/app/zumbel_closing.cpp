@@ -2,8 +2,8 @@
 #include "app/image_view.h"
 #include "app/main_window.h"
 #include "app/save_changes_question.h"
-#include "icon/clipboard_image.h"
 #include "icon/ico_writer.h"
+#include "icon/preview.h"
 
 #include <QCloseEvent>
 

@@ -4,6 +4,7 @@
 #include "app/undo_slots.h"
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
+#include "icon/preview.h"
 #include "icon/transfer.h"
 
 #include <QClipboard>
@@ -68,10 +69,7 @@ void TZumbel::pasteIcon() {
     icon::OpenedPicture picture;
     picture.kind = icon::OpenedPicture::Kind::Bitmap;
     picture.bitmap = icon::pictureForCells(pasted, TransColor);
-    SaveUndo();
-    placePicture(picture);
-    UpdatePreview();
-    MakeIcon();
+    placeAsStep(picture);
 }
 
 } // namespace app

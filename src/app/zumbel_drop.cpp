@@ -20,14 +20,11 @@ std::optional<QString> acceptable(const QDropEvent& event, const HeldButtons& gr
 } // namespace
 
 void TZumbel::dragEnterEvent(QDragEnterEvent* event) {
-    // Refused drags show the pointer's "no" shape.
-    if (acceptable(*event, gridHeld_))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void TZumbel::dragMoveEvent(QDragMoveEvent* event) {
+    // Refused drags show the pointer's "no" shape.
     if (acceptable(*event, gridHeld_))
         event->acceptProposedAction();
     else
@@ -50,11 +47,7 @@ void TZumbel::dropEvent(QDropEvent* event) {
 void TZumbel::openDroppedFile(const QString& path) {
     dialogs().setOpenFileName(path);
     // Read in full before anything changes: a file that fails leaves the picture and the history.
-    const icon::OpenedPicture picture = icon::readPicture(path);
-    SaveUndo();
-    placePicture(picture);
-    UpdatePreview();
-    MakeIcon();
+    placeAsStep(icon::readPicture(path));
     noteFileInUse(path, cellsIconBytes());
 }
 

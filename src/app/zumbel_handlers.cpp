@@ -191,6 +191,13 @@ void TZumbel::placePicture(const icon::OpenedPicture& picture) {
     TransToCells();
 }
 
+void TZumbel::placeAsStep(const icon::OpenedPicture& picture) {
+    SaveUndo();
+    placePicture(picture);
+    UpdatePreview();
+    MakeIcon();
+}
+
 void TZumbel::BuNewClick() {
     SaveUndo();
     ClearIcon();

@@ -31,7 +31,6 @@ class Converter {
     surface::Raster imTrans_{32, 32};
     surface::Raster imOvr_{257, 257};
     surface::Raster image1_{256, 256};
-    surface::Raster imPre_{32, 32};
 };
 
 // One file through a converter of its own.

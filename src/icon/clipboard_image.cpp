@@ -8,12 +8,6 @@ namespace icon {
 
 using surface::Color;
 
-surface::IconImage iconOfCells(const surface::Raster& image1, Color transColor) {
-    surface::Raster preview(kIconSide, kIconSide);
-    UpdatePreview(image1, preview);
-    return composeIcon(preview, transColor).icon();
-}
-
 QImage imageWithAlpha(const surface::IconImage& icon) {
     const surface::IconImage stored = decodeIco(encodeIco(icon));
     QImage out(stored.width(), stored.height(), QImage::Format_ARGB32);

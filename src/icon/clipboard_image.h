@@ -8,10 +8,6 @@
 
 namespace icon {
 
-// The icon that Save would write for the cells as they are now: the cell centres, then the mask
-// and colour image with `transColor` transparent (what the refresh puts in the icon preview).
-surface::IconImage iconOfCells(const surface::Raster& image1, surface::Color transColor);
-
 // The icon as a 32-bit image with transparency, made from its encoded file so that it holds
 // exactly the colours and transparency a saved file holds: transparent pixels get alpha 0,
 // all others are opaque table colours.

@@ -28,4 +28,10 @@ IconParts composeIcon(const surface::Raster& imPre, Color transColor) {
     return parts;
 }
 
+surface::IconImage iconOfCells(const surface::Raster& image1, Color transColor) {
+    surface::Raster preview(kIconSide, kIconSide);
+    UpdatePreview(image1, preview);
+    return composeIcon(preview, transColor).icon();
+}
+
 } // namespace icon

@@ -19,4 +19,8 @@ struct IconParts {
 };
 IconParts composeIcon(const surface::Raster& imPre, surface::Color transColor);
 
+// The icon that Save would write for the cells as they are now: the cell centres, then the mask
+// and colour image with `transColor` transparent (what the refresh puts in the icon preview).
+surface::IconImage iconOfCells(const surface::Raster& image1, surface::Color transColor);
+
 } // namespace icon

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -19,6 +18,7 @@
 using namespace surface;
 using app_test::cellOf;
 using app_test::penClick;
+using app_test::savedBytes;
 using app_test::ScriptedWindow;
 using tools::MouseButton;
 
@@ -139,13 +139,6 @@ TEST(Redo, TheUndoPreviewShowsWhatUndoRestoresNext) {
     s.w.redo();
     EXPECT_EQ(s.w.ImUndoTo->raster().pixel(0, 0), clRed);
     EXPECT_EQ(s.w.ImUndoTo->raster().pixel(1, 0), clWhite);
-}
-
-QByteArray savedBytes(ScriptedWindow& s, const QString& path) {
-    s.dialogs->answer = path;
-    s.w.BuSaveClick();
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(Clipboard, CopyNewPasteGivesTheSameIcon) {

@@ -499,13 +499,6 @@ TEST(CellCursor, EscapeOrLeavingTheGridReleasesWhereTheCursorIs) {
     }
 }
 
-QByteArray saved(app_test::ScriptedWindow& s, const QString& path) {
-    s.dialogs->answer = path;
-    s.w.BuSaveClick();
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(CellCursor, TheFrameShowsOnScreenOnlyNeverInThePicture) {
     QTemporaryDir dir;
     ShownWindow shown;
@@ -515,7 +508,7 @@ TEST(CellCursor, TheFrameShowsOnScreenOnlyNeverInThePicture) {
     w.MakeIcon();
     const QImage screenBefore = app_test::picture(w);
     const QImage gridBefore = w.Image1->raster().image();
-    const QByteArray bytesBefore = saved(shown.s, dir.filePath("before.ico"));
+    const QByteArray bytesBefore = app_test::savedBytes(shown.s, dir.filePath("before.ico"));
     ASSERT_EQ(bytesBefore.size(), 766);
 
     for (bool overlay : {false, true}) {
@@ -530,7 +523,7 @@ TEST(CellCursor, TheFrameShowsOnScreenOnlyNeverInThePicture) {
         EXPECT_EQ(app_test::colorAt(framed, 72 + 9, 56 + 12), clBlack) << overlay;
         EXPECT_EQ(app_test::colorAt(framed, 72 + 12, 56 + 12), clBlue) << overlay;
         EXPECT_EQ(w.Image1->raster().image(), gridBefore);
-        EXPECT_EQ(saved(shown.s, dir.filePath("moved.ico")), bytesBefore);
+        EXPECT_EQ(app_test::savedBytes(shown.s, dir.filePath("moved.ico")), bytesBefore);
         key(w, Qt::Key_Tab);
     }
     w.BuDrawClick();

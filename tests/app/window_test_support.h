@@ -130,6 +130,13 @@ struct ScriptedWindow {
     app::TZumbel w{std::unique_ptr<app::FileDialogs>(dialogs)};
 };
 
+// What Save writes for the window when its dialog answers `path`; none when nothing was written.
+inline QByteArray savedBytes(ScriptedWindow& s, const QString& path) {
+    s.dialogs->answer = path;
+    s.w.BuSaveClick();
+    return fileBytes(path);
+}
+
 // An icon file at `path` with the one cell (c, r) in the colour of palette swatch `swatch`, the
 // rest transparent, saved by a window of its own.
 inline QString iconWithOneCell(const QString& path, int swatch, int c, int r) {

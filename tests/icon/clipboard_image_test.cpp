@@ -67,17 +67,4 @@ TEST(PictureForCells, AlphaScalingAndTableColours) {
     EXPECT_TRUE(pictureForCells(QImage(), trans).isNull());
 }
 
-TEST(IconOfCells, IsWhatTheRefreshMakes) {
-    Raster image1(256, 256);
-    image1.setBrushColor(clWhite);
-    image1.fillRect(0, 0, 256, 256);
-    image1.setBrushColor(clRed);
-    image1.fillRect(9, 1, 16, 8); // cell (1, 0)
-    const IconImage icon = iconOfCells(image1, clWhite);
-    EXPECT_TRUE(icon.transparentAt(0, 0));
-    EXPECT_FALSE(icon.transparentAt(1, 0));
-    EXPECT_EQ(icon.colorAt(1, 0), clRed);
-    EXPECT_EQ(encodeIco(icon).size(), 766);
-}
-
 } // namespace
