@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRgb>
 #include <cstdint>
 
@@ -47,6 +48,11 @@ constexpr QRgb toQRgb(Color c) {
     if (c == kInvalidColor)
         return 0xFF000000u;
     return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+
+// The colour as Qt paints it.
+inline QColor toQColor(Color c) {
+    return QColor::fromRgb(toQRgb(c));
 }
 
 constexpr Color fromQRgb(QRgb p) {

@@ -81,9 +81,9 @@ template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
     // the pixels its points name.
     painter.translate(-0.5, -0.5);
-    painter.setPen(QPen(QColor::fromRgb(toQRgb(penColor_)), penWidth_, Qt::SolidLine, Qt::RoundCap,
+    painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
-    painter.setBrush(QColor::fromRgb(toQRgb(brushColor_)));
+    painter.setBrush(toQColor(brushColor_));
     paint(painter);
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace desktop {
+
+// What the user answers when closing would lose changes.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// Everything the main window asks or tells the user in a dialog of its own: the Open and Save
+// dialogs with what they remember between uses (the Open dialog's starting place and last chosen
+// file, the file name the Save dialog proposes), the error report and the question about unsaved
+// changes. The window is given one; tests give it one that answers from a script.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // The window the dialogs belong to; they are shown over it.
+    virtual void setParentWindow(QWidget* window) { (void)window; }
+
+    // Shows the Open dialog; the chosen path, or nothing when the user cancels. A chosen path
+    // becomes openFileName().
+    std::optional<QString> openFile();
+    // Shows the Save dialog proposing saveFileName(); the chosen path, or nothing when the user
+    // cancels. A chosen path becomes the next proposal.
+    std::optional<QString> saveFile();
+
+    // Where the Open dialog starts: a folder or a file's full path.
+    const QString& openInitialDir() const { return openInitialDir_; }
+    void setOpenInitialDir(const QString& path) { openInitialDir_ = path; }
+    // The file last chosen in the Open dialog; empty until one is.
+    const QString& openFileName() const { return openFileName_; }
+    void setOpenFileName(const QString& path) { openFileName_ = path; }
+    const QString& saveFileName() const { return saveFileName_; }
+    void setSaveFileName(const QString& path) { saveFileName_ = path; }
+
+    // Shows an error to the user under the program's title, worded as errorReportText() words it.
+    void showError(const QString& message);
+    // Asks "Save changes to the icon?" and waits for the answer.
+    SaveChangesAnswer askSaveChanges() { return runSaveChangesQuestion(); }
+
+  protected:
+    virtual std::optional<QString> runOpenDialog(const QString& initialDir) = 0;
+    virtual std::optional<QString> runSaveDialog(const QString& proposedName) = 0;
+    virtual void report(const QString& title, const QString& text) = 0;
+    virtual SaveChangesAnswer runSaveChangesQuestion() = 0;
+
+  private:
+    QString openInitialDir_;
+    QString openFileName_;
+    QString saveFileName_;
+};
+
+} // namespace desktop

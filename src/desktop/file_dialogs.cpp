@@ -1,0 +1,68 @@
+#include "desktop/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace desktop {
+
+QStringList nameFiltersFrom(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const qsizetype open = name.lastIndexOf(u'(');
+        if (open > 0 && name.endsWith(u')'))
+            name = name.left(open).trimmed();
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            if (p == QStringLiteral("*.*"))
+                p = QStringLiteral("*");
+        result << QStringLiteral("%1 (%2)").arg(name, patterns.join(u' '));
+    }
+    return result;
+}
+
+namespace {
+
+// Both dialogs: one file, overwrite confirmed, no read-only choice.
+std::unique_ptr<QFileDialog> makeDialog(QWidget* parent, const QString& name, const char* filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog->setOption(QFileDialog::ReadOnly, false);
+    dialog->setNameFilters(nameFiltersFrom(QString::fromLatin1(filter)));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialDir) {
+    auto dialog = makeDialog(parent, QStringLiteral("OpenDialog1"), kOpenFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // A name typed in is taken as it is, so that a missing file is reported when it is read.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The stored starting place is the full path of the last file opened.
+    const QFileInfo start(initialDir);
+    if (!initialDir.isEmpty()) {
+        if (start.isDir()) {
+            dialog->setDirectory(start.absoluteFilePath());
+        } else {
+            dialog->setDirectory(start.absolutePath());
+            dialog->selectFile(start.fileName());
+        }
+    }
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& proposedName) {
+    auto dialog = makeDialog(parent, QStringLiteral("SaveDialog1"), kSaveFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("ico"));
+    if (!proposedName.isEmpty())
+        dialog->selectFile(proposedName);
+    return dialog;
+}
+
+} // namespace desktop

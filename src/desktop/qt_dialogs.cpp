@@ -1,0 +1,38 @@
+#include "desktop/qt_dialogs.h"
+
+#include "desktop/error_report.h"
+#include "desktop/file_dialogs.h"
+#include "desktop/save_changes_question.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace desktop {
+
+namespace {
+
+std::optional<QString> run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::runOpenDialog(const QString& initialDir) {
+    return run(*makeOpenDialog(parent_, initialDir));
+}
+
+std::optional<QString> QtDialogs::runSaveDialog(const QString& proposedName) {
+    return run(*makeSaveDialog(parent_, proposedName));
+}
+
+void QtDialogs::report(const QString& title, const QString& text) {
+    makeErrorBox(title, text)->exec();
+}
+
+SaveChangesAnswer QtDialogs::runSaveChangesQuestion() {
+    return saveChangesAnswerOf(makeSaveChangesBox(parent_)->exec());
+}
+
+} // namespace desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "desktop/dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace desktop {
+
+// The dialogs as Qt shows them: QFileDialog for Open and Save, QMessageBox for the report and
+// the question.
+class QtDialogs : public Dialogs {
+  public:
+    void setParentWindow(QWidget* window) override { parent_ = window; }
+
+  protected:
+    std::optional<QString> runOpenDialog(const QString& initialDir) override;
+    std::optional<QString> runSaveDialog(const QString& proposedName) override;
+    void report(const QString& title, const QString& text) override;
+    SaveChangesAnswer runSaveChangesQuestion() override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace desktop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace desktop {
+
+// What a start takes from the per-user store; a value absent here was not applied.
+struct StoredSettings {
+    std::optional<int> formtop;
+    std::optional<int> formleft;
+    std::optional<QString> initialDir;
+};
+
+// The per-user store, created empty on the first run. Null when it cannot be opened.
+std::unique_ptr<QSettings> openUserSettings();
+
+// Reads "formtop", "formleft" and "InitialDir" in that order and stops silently at the first
+// value that is missing or of the wrong kind; a missing "InitialDir" reads as empty.
+StoredSettings readUserSettings(QSettings& store);
+
+// Writes "InitialDir", "formtop" and "formleft" in that order, each made durable before the
+// next; the first that fails raises "Failed to set data for '<name>'", the earlier ones stay.
+void writeUserSettings(QSettings& store, const QString& initialDir, int top, int left);
+// Writes "InitialDir" alone, made durable; a failure raises as above. The stored "formtop" and
+// "formleft" stay as they are.
+void writeInitialDir(QSettings& store, const QString& initialDir);
+
+} // namespace desktop

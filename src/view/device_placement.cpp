@@ -1,0 +1,60 @@
+#include "view/device_placement.h"
+
+#include "grid/geometry.h"
+#include "view/grid_axis.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace view {
+
+namespace {
+
+DevicePlacement placed(double scale, const QPointF& exact) {
+    return {scale, exact, QPoint(qRound(exact.x()), qRound(exact.y()))};
+}
+
+view::GridAxis axisOf(double scale, double exactStart, int start, int pixels) {
+    const int end = qRound(exactStart + grid::kSize * scale);
+    return view::GridAxis(end - start, view::lineWidthFor(scale), pixels);
+}
+
+} // namespace
+
+DevicePlacement placementAt(double scale, const QPointF& positionInWindow) {
+    return placed(scale, positionInWindow * scale);
+}
+
+DevicePlacement placementOf(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const double scale = device ? device->devicePixelRatioF() : 1.0;
+    return placed(scale, painter.deviceTransform().map(QPointF(0, 0)));
+}
+
+GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height) {
+    const double s = placement.scale;
+    return {axisOf(s, placement.exactOrigin.x(), placement.origin.x(), width),
+            axisOf(s, placement.exactOrigin.y(), placement.origin.y(), height)};
+}
+
+QPoint devicePixelOf(const DevicePlacement& placement, const QPointF& position) {
+    // A position arrives as a device pixel divided by the scale; multiplied back it can fall a
+    // hair short of the pixel it came from.
+    constexpr double kSlack = 1e-6;
+    const QPointF device = placement.exactOrigin + position * placement.scale;
+    return QPoint(static_cast<int>(std::floor(device.x() + kSlack)) - placement.origin.x(),
+                  static_cast<int>(std::floor(device.y() + kSlack)) - placement.origin.y());
+}
+
+void drawDevicePixels(QPainter& painter, const DevicePlacement& placement, const QImage& picture) {
+    painter.save();
+    // Undo the painter's own scaling and offset; what is left moves device pixels whole.
+    painter.resetTransform();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(placement.origin.x(), placement.origin.y()) *
+        painter.deviceTransform().inverted());
+    painter.drawImage(0, 0, picture);
+    painter.restore();
+}
+
+} // namespace view

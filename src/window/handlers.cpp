@@ -1,0 +1,290 @@
+// The handlers: each turns one event of a component into calls of the editing steps.
+#include "access/component_access.h"
+#include "widgets/image_view.h"
+#include "window/main_window.h"
+#include "desktop/identity.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
+#include "desktop/startup_path.h"
+#include "desktop/top_placement.h"
+#include "window/undo_slots.h"
+#include "desktop/user_settings.h"
+#include "history/scroll.h"
+#include "history/undo.h"
+#include "icon/ico_writer.h"
+#include "icon/preview.h"
+#include "icon/transfer.h"
+#include "surface/editor_error.h"
+#include "tools/pen.h"
+#include "tools/tool_codes.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace window {
+
+using tools::MouseButton;
+
+// The pixel pen.
+
+void TZumbel::Image1MouseDown(MouseButton, int, int x, int y) {
+    SaveUndo();
+    if (Tool == tools::kPen)
+        tools::paintCellAt(Image1->raster(), x, y);
+}
+
+void TZumbel::Image1MouseMove(int shift, int x, int y) {
+    if (!tools::penMoveInBounds(x, y))
+        return;
+    if (OpenDialogTag == 1) {
+        OpenDialogTag = 0; // the first move after a load is swallowed
+        return;
+    }
+    if (tools::isLeftDragOnly(shift) && Tool == tools::kPen)
+        tools::paintCellAt(Image1->raster(), x, y);
+}
+
+void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
+    refresh();
+}
+
+// Shapes and the fill, on the overlay.
+
+void TZumbel::ImOvrMouseDown(MouseButton, int, int x, int y) {
+    SaveUndo();
+    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y);
+}
+
+void TZumbel::ImOvrMouseMove(int shift, int x, int y) {
+    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y);
+}
+
+void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
+    tools::shapeRelease(Shape, ImOvr->raster(), Image1->raster(), Tool, [this](int ms) {
+        // Let the user see the committed cells under the band before it goes.
+        Image1->repaint();
+        ImOvr->repaint();
+        sleep(ms);
+    });
+    refresh();
+}
+
+// Tools.
+
+void TZumbel::selectTool(int code, TSpeedButton* button) {
+    Tool = code;
+    ImOvr->setVisible(code != tools::kPen);
+    ImTool->setPicture(button->glyph());
+    accessibility::describeCurrentTool(*ImTool, *button);
+}
+
+void TZumbel::BuDrawClick() {
+    selectTool(tools::kPen, BuDraw);
+}
+void TZumbel::BuLineClick() {
+    selectTool(tools::kLine, BuLine);
+}
+void TZumbel::BuRectClick() {
+    selectTool(tools::kRectOutline, BuRect);
+}
+void TZumbel::BuBoxClick() {
+    selectTool(tools::kRectSolid, BuBox);
+}
+void TZumbel::BuOvalClick() {
+    selectTool(tools::kEllipseOutline, BuOval);
+}
+void TZumbel::BuOval2Click() {
+    selectTool(tools::kEllipseSolid, BuOval2);
+}
+void TZumbel::BuFillClick() {
+    selectTool(tools::kFloodFill, BuFill);
+}
+
+// Colours.
+
+void TZumbel::setCurrentColor(surface::Color color) {
+    Image1->raster().setBrushColor(color);
+    SaLMB->setBrushColor(Image1->raster().brushColor());
+}
+
+void TZumbel::setTransparentColor(surface::Color color) {
+    STransparent->setBrushColor(color);
+    TransColor = color;
+}
+
+void TZumbel::ShapeMouseDown(int index) {
+    setCurrentColor(swatch(index)->brushColor());
+}
+
+void TZumbel::STransparentMouseDown() {
+    setTransparentColor(SaLMB->brushColor());
+    refresh();
+}
+
+void TZumbel::Panel1Click() {
+    Panel1->setColor(SaLMB->brushColor());
+}
+void TZumbel::ImPreClick() {
+    Panel1->setColor(SaLMB->brushColor());
+}
+
+// Previews and icon.
+
+void TZumbel::refresh() {
+    UpdatePreview();
+    MakeIcon();
+}
+
+void TZumbel::UpdatePreview() {
+    icon::UpdatePreview(Image1->raster(), ImPre->raster());
+}
+
+void TZumbel::MakeIcon() {
+    const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor);
+    ImAnd->raster().drawMask(parts.mask);
+    ImOr->raster().draw(parts.color);
+    ImIcon->setIcon(parts.icon());
+}
+
+// Undo.
+
+void TZumbel::SaveUndo() {
+    history::SaveUndo(slotsOf(undoImages()), Image1->raster());
+    redo_.pushed();
+    UpdateUndoTo();
+}
+
+void TZumbel::UpdateUndoTo() {
+    history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster());
+}
+
+void TZumbel::BuUndoClick() {
+    const QImage before = Image1->raster().image();
+    const bool restores = !ImUndo1->raster().isEmpty();
+    history::restoreNewest(slotsOf(undoImages()), Image1->raster());
+    if (restores)
+        redo_.undone(before, Image1->raster().image());
+    UpdateUndoTo();
+    refresh();
+}
+
+// Files.
+
+void TZumbel::BuSaveClick() {
+    const std::optional<QString> path = dialogs().saveFile();
+    if (!path)
+        return;
+    // Encoded first: an icon that is not there yet leaves the chosen file untouched.
+    const QByteArray bytes = icon::encodeIco(ImIcon->icon());
+    icon::writeFileReplacing(*path, bytes);
+    noteFileInUse(*path, bytes);
+}
+
+void TZumbel::BuOpenClick() {
+    if (const std::optional<QString> path = dialogs().openFile()) {
+        // Read in full before anything is cleared: a file that fails leaves the picture.
+        placePicture(icon::readPicture(*path));
+        redo_.discard();
+        noteFileInUse(*path, cellsIconBytes());
+    }
+    refresh();
+}
+
+void TZumbel::placePicture(const icon::OpenedPicture& picture) {
+    ClearIcon();
+    if (picture.kind == icon::OpenedPicture::Kind::Icon)
+        ImLoad->setIcon(picture.icon);
+    icon::placeOnTransfer(picture, ImTrans->raster(), TransColor);
+    TransToCells();
+}
+
+void TZumbel::placeAsStep(const icon::OpenedPicture& picture) {
+    SaveUndo();
+    placePicture(picture);
+    refresh();
+}
+
+void TZumbel::BuNewClick() {
+    SaveUndo();
+    ClearIcon();
+}
+
+void TZumbel::ClearIcon() {
+    icon::clearRasters(ImTrans->raster(), ImOvr->raster(), Image1->raster(), TransColor,
+                       SaLMB->brushColor());
+    refresh();
+    update();
+}
+
+void TZumbel::TransToCells() {
+    icon::transferToCells(ImTrans->raster(), Image1->raster());
+    setCurrentColor(Shape1->brushColor());
+    BuDrawClick();
+    OpenDialogTag = 1;
+}
+
+// Scrolling.
+
+void TZumbel::scroll(history::ScrollDirection direction) {
+    history::scroll(Image1->raster(), direction);
+    redo_.discard();
+    refresh();
+}
+
+void TZumbel::ButtonRoRightClick() {
+    scroll(history::ScrollDirection::Right);
+}
+void TZumbel::ButtonRoLeftClick() {
+    scroll(history::ScrollDirection::Left);
+}
+void TZumbel::ButtonRoUpClick() {
+    scroll(history::ScrollDirection::Up);
+}
+void TZumbel::ButtonRoDownClick() {
+    scroll(history::ScrollDirection::Down);
+}
+
+// Start-up file, settings and the link.
+
+void TZumbel::openStartupFile() {
+    const QString path = desktop::startupPath(arguments_);
+    dialogs().setSaveFileName(path);
+    if (icon::extensionOf(path) != QLatin1String(".ICO"))
+        return;
+    const icon::OpenedPicture picture = icon::readPicture(path);
+    ImLoad->setIcon(picture.icon);
+    // The transfer raster is still fresh and white, the transparent colour at start.
+    ImTrans->raster().drawIcon(picture.icon);
+    TransToCells();
+    refresh();
+}
+
+void TZumbel::readSettings() {
+    const auto store = desktop::openUserSettings();
+    if (!store)
+        return;
+    const desktop::StoredSettings stored = desktop::readUserSettings(*store);
+    if (stored.formtop && stored.formleft)
+        move(*stored.formleft, *stored.formtop);
+    else if (stored.formtop)
+        desktop::moveTopKeepingLeft(*this, *stored.formtop);
+    if (stored.initialDir)
+        dialogs().setOpenInitialDir(*stored.initialDir);
+}
+
+void TZumbel::FormClose() {
+    const auto store = desktop::openUserSettings();
+    if (!store)
+        return;
+    if (windowPositionKnown)
+        desktop::writeUserSettings(*store, dialogs().openFileName(), pos().y(), pos().x());
+    else
+        desktop::writeInitialDir(*store, dialogs().openFileName());
+}
+
+void TZumbel::Panel3Click() {
+    QDesktopServices::openUrl(QUrl(desktop::makerAddress()));
+}
+
+} // namespace window

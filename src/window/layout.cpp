@@ -1,0 +1,217 @@
+// The window's 66 components: where each lies, how it looks and what its hint says.
+#include "window/layout.h"
+
+#include "desktop/identity.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
+#include "widgets/ui_font.h"
+#include "window/art.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QPushButton>
+
+namespace window {
+
+namespace {
+
+using surface::Color;
+using Style = TSpeedButton::Style;
+using widgets::uiFont;
+
+QImage glyph(const char* name) {
+    return artImage(name);
+}
+
+template <typename T> T* named(T* component, const char* name, const char* hint = nullptr) {
+    component->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        component->setToolTip(QString::fromLatin1(hint));
+    return component;
+}
+
+TShape* swatchShape(QWidget* parent, const char* name, int left, int top, Color color) {
+    auto* shape = named(new TShape(parent, QRect(left, top, 17, 17)), name);
+    shape->setPen(surface::clBlack, 1);
+    shape->setBrushColor(color);
+    return shape;
+}
+
+TImage* image(QWidget* parent, const char* name, const QRect& geometry,
+              const char* hint = nullptr) {
+    return named(new TImage(parent, geometry), name, hint);
+}
+
+TSpeedButton* commandButton(QWidget* parent, const char* name, int left, const char* art,
+                            const char* caption, const char* hint) {
+    return named(new TSpeedButton(parent, QRect(left, 8, 81, 33), Style::Command, glyph(art),
+                                  QString::fromLatin1(caption)),
+                 name, hint);
+}
+
+TSpeedButton* toolButton(QWidget* parent, const char* name, int top, const char* art,
+                         const char* hint) {
+    return named(new TSpeedButton(parent, QRect(8, top, 33, 33), Style::Tool, glyph(art)), name,
+                 hint);
+}
+
+enum class LabelLook { Plain, Centred, Heading };
+
+QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const char* caption,
+              LabelLook look) {
+    auto* text = named(new QLabel(QString::fromLatin1(caption), parent), name);
+    text->setGeometry(geometry);
+    text->setAlignment(look == LabelLook::Plain ? Qt::AlignLeft | Qt::AlignTop
+                                                : Qt::AlignHCenter | Qt::AlignTop);
+    // A click on a label stays there; it is no click on the panel beneath.
+    text->setAttribute(Qt::WA_NoMousePropagation);
+    if (look == LabelLook::Heading) {
+        QPalette p = text->palette();
+        p.setColor(QPalette::Window, surface::toQColor(surface::clGray));
+        text->setPalette(p);
+        text->setAutoFillBackground(true);
+    }
+    return text;
+}
+
+QPushButton* scrollButton(QWidget* parent, const char* name, const QRect& geometry,
+                          const char* hint) {
+    auto* button = named(new QPushButton(parent), name, hint);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    button->setAutoDefault(false);
+    return button;
+}
+
+TPanel* panel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* p = named(new TPanel(parent, geometry), name);
+    p->setColor(surface::clBlack);
+    return p;
+}
+
+} // namespace
+
+// In creation order, which is also the stacking order among siblings. The panels and buttons
+// come last, so they lie over the graphic components of the same parent.
+void ZumbelComponents::createComponents(QWidget* window) {
+    using namespace surface;
+
+    Shape17 = named(new TShape(window, QRect(64, 48, 273, 273)), "Shape17");
+    Shape17->setHollow(true);
+    Shape17->setPen(clGray, 8);
+    ShPalet = named(new TShape(window, QRect(199, 327, 131, 35)), "ShPalet");
+    ShPalet->setHollow(true);
+    ShPalet->setPen(clWhite, 3);
+    Image1 = image(window, "Image1", QRect(72, 56, 256, 256));
+    Image1->setScaling(TImage::Scaling::Grid);
+
+    const std::array<TShape**, 16> swatches{&Shape1,  &Shape2,  &Shape3,  &Shape4,
+                                            &Shape5,  &Shape6,  &Shape7,  &Shape8,
+                                            &Shape9,  &Shape10, &Shape11, &Shape12,
+                                            &Shape13, &Shape14, &Shape15, &Shape16};
+    const std::array<Color, 16> colors{clBlack,  clMaroon, clGreen, clOlive, clNavy,    clPurple,
+                                       clTeal,   clGray,   clSilver, clRed,  clLime,    clYellow,
+                                       clBlue,   clFuchsia, clAqua,  clWhite};
+    for (int number = 1; number <= 16; ++number) {
+        const QPoint at = paletteCell(number);
+        const QByteArray name = "Shape" + QByteArray::number(number);
+        *swatches[number - 1] = swatchShape(window, name.constData(), 200 + 16 * at.x(),
+                                            328 + 16 * at.y(), colors[number - 1]);
+    }
+
+    SaLMB = named(new TShape(window, QRect(72, 344, 57, 17)), "SaLMB",
+                  "Brush Color, Click a Color to Change");
+    SaLMB->setBrushColor(clBlack);
+    SaLMB->setPen(clWhite, 1);
+    ImOvr = image(window, "ImOvr", QRect(72, 56, 257, 257));
+    ImOvr->setOverlay(true);
+    ImOvr->setScaling(TImage::Scaling::Grid);
+    ImOvr->hide();
+    BuSave = commandButton(window, "BuSave", 16, "save", "Save", "Save Icon");
+    STransparent = named(new TShape(window, QRect(136, 344, 57, 17)), "STransparent",
+                         "Transparent Color, Click to Change");
+    STransparent->setBrushColor(clWhite);
+    STransparent->setPen(clWhite, 1);
+    BuOpen = commandButton(window, "BuOpen", 112, "open", "Open", "Open Icon");
+    ImLoad = image(window, "ImLoad", QRect(441, 97, 32, 32));
+    ImLoad->setStretched(true);
+    ImTrans = image(window, "ImTrans", QRect(481, 97, 32, 32));
+    ImTrans->setStretched(true);
+    Label1 = label(window, "Label1", QRect(72, 328, 54, 13), "Brush Color", LabelLook::Plain);
+    Label2 = label(window, "Label2", QRect(136, 328, 57, 13), "Transparent", LabelLook::Plain);
+    ImOr = image(window, "ImOr", QRect(441, 153, 32, 32), "'X-Or' Mask");
+    BuUndo = commandButton(window, "BuUndo", 208, "undo", "Undo", "Undo Last Change");
+    ImUndo1 = image(window, "ImUndo1", QRect(441, 216, 32, 33), "Bitmap Preview");
+    ImUndo2 = image(window, "ImUndo2", QRect(481, 216, 32, 33), "Bitmap Preview");
+    ImUndo3 = image(window, "ImUndo3", QRect(518, 216, 32, 33), "Bitmap Preview");
+    ImUndo4 = image(window, "ImUndo4", QRect(561, 216, 32, 33), "Bitmap Preview");
+    ImUndo5 = image(window, "ImUndo5", QRect(441, 256, 32, 33), "Bitmap Preview");
+    ImUndo6 = image(window, "ImUndo6", QRect(481, 256, 32, 33), "Bitmap Preview");
+    ImUndo7 = image(window, "ImUndo7", QRect(521, 256, 32, 33), "Bitmap Preview");
+    ImUndo8 = image(window, "ImUndo8", QRect(561, 256, 32, 33), "Bitmap Preview");
+    BuNew = commandButton(window, "BuNew", 304, "new", "New", "Erase Current Icon");
+
+    Panel2 = panel(window, "Panel2", QRect(8, 48, 49, 313));
+    ImTool = image(Panel2, "ImTool", QRect(10, 28, 33, 33), "Click Tool Button to Change");
+    ImTool->setScaling(TImage::Scaling::Art);
+    Label3 = label(Panel2, "Label3", QRect(1, 1, 47, 16), "Tools", LabelLook::Heading);
+    BuDraw = toolButton(Panel2, "BuDraw", 72, "pen", "Pixel Pen");
+    BuLine = toolButton(Panel2, "BuLine", 104, "line", "Line Tool");
+    BuRect = toolButton(Panel2, "BuRect", 136, "rect", "Rectangle Outline");
+    BuBox = toolButton(Panel2, "BuBox", 168, "box", "Rectangle Solid");
+    BuOval = toolButton(Panel2, "BuOval", 200, "oval", "Ellipse Outline");
+    BuOval2 = toolButton(Panel2, "BuOval2", 232, "oval2", "Ellipse Solid");
+    BuFill = toolButton(Panel2, "BuFill", 264, "fill", "Flood Fill");
+
+    Panel1 = panel(window, "Panel1", QRect(344, 48, 49, 313));
+    ImPre = image(Panel1, "ImPre", QRect(9, 49, 32, 32), "Bitmap Preview");
+    ImAnd = image(Panel1, "ImAnd", QRect(9, 121, 32, 32), "'And' Mask");
+    ImIcon = image(Panel1, "ImIcon", QRect(9, 193, 32, 32), "Icon Preview");
+    Label4 = label(Panel1, "Label4", QRect(0, 32, 49, 17), "Bitmap", LabelLook::Centred);
+    Label5 = label(Panel1, "Label5", QRect(0, 104, 49, 17), "Mask", LabelLook::Centred);
+    Label6 = label(Panel1, "Label6", QRect(0, 176, 49, 17), "Icon", LabelLook::Centred);
+    Label7 = label(Panel1, "Label7", QRect(0, 248, 49, 17), "Undo To", LabelLook::Centred);
+    ImUndoTo = image(Panel1, "ImUndoTo", QRect(8, 264, 33, 33), "Undo Preview");
+    Label8 = label(Panel1, "Label8", QRect(2, 2, 45, 16), "Preview", LabelLook::Heading);
+
+    ButtonRoRight = scrollButton(window, "ButtonRoRight", QRect(330, 160, 9, 49), "Scroll Right");
+    ButtonRoLeft = scrollButton(window, "ButtonRoLeft", QRect(63, 160, 9, 50), "Scroll Left");
+    ButtonRoUp = scrollButton(window, "ButtonRoUp", QRect(176, 47, 49, 9), "Scroll Up");
+    ButtonRoDown = scrollButton(window, "ButtonRoDown", QRect(176, 314, 50, 9), "Scroll Down");
+
+    Panel3 = panel(window, "Panel3", QRect(8, 367, 387, 22));
+    Panel3->setFont(uiFont(13));
+    Panel3->setCaption(desktop::linkCaption());
+}
+
+TShape* ZumbelComponents::swatch(int index) const {
+    const std::array<TShape*, 16> palette{Shape1,  Shape2,  Shape3,  Shape4,  Shape5,  Shape6,
+                                          Shape7,  Shape8,  Shape9,  Shape10, Shape11, Shape12,
+                                          Shape13, Shape14, Shape15, Shape16};
+    return index >= 1 && index <= 16 ? palette[index - 1] : nullptr;
+}
+
+std::array<TImage*, 8> ZumbelComponents::undoImages() const {
+    return {ImUndo1, ImUndo2, ImUndo3, ImUndo4, ImUndo5, ImUndo6, ImUndo7, ImUndo8};
+}
+
+accessibility::KeyboardStops keyboardStops(const ZumbelComponents& c) {
+    accessibility::KeyboardStops stops;
+    stops.chain = {c.BuDraw,       c.BuLine,        c.BuRect,       c.BuBox,     c.BuOval,
+                   c.BuOval2,      c.BuFill,        c.Image1,       c.STransparent,
+                   c.BuSave,       c.BuOpen,        c.BuUndo,       c.BuNew,     c.ButtonRoUp,
+                   c.ButtonRoLeft, c.ButtonRoRight, c.ButtonRoDown, c.Panel1,    c.Panel3};
+    // Right after the grid.
+    stops.paletteAt = 8;
+    for (int number = 1; number <= 16; ++number) {
+        const QPoint at = paletteCell(number);
+        stops.palette[at.y()][at.x()] = c.swatch(number);
+    }
+    stops.grid = c.Image1;
+    stops.overlay = c.ImOvr;
+    return stops;
+}
+
+} // namespace window

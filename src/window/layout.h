@@ -1,0 +1,19 @@
+#pragma once
+
+#include "access/keyboard_stops.h"
+#include "window/components.h"
+
+#include <QPoint>
+
+namespace window {
+
+// Where palette swatch `number` (1 to 16) lies among the two rows of eight, as (column, row):
+// Shape16 … Shape9 on the top row and Shape8 … Shape1 below, left to right.
+constexpr QPoint paletteCell(int number) {
+    return number <= 8 ? QPoint(8 - number, 1) : QPoint(16 - number, 0);
+}
+
+// The components the keyboard reaches, in Tab order, and the palette as it lies.
+accessibility::KeyboardStops keyboardStops(const ZumbelComponents& components);
+
+} // namespace window

@@ -1,0 +1,15 @@
+#include "desktop/identity.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The title names the program; the window's caption is its own.
+    QApplication::setApplicationName(desktop::applicationTitle());
+    // Lets the desktop match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(desktop::applicationId());
+    window::TZumbel Zumbel(nullptr, nullptr, QApplication::arguments());
+    Zumbel.show();
+    return application.exec();
+}

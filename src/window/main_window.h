@@ -1,0 +1,170 @@
+#pragma once
+
+#include "desktop/dialogs.h"
+#include "history/redo.h"
+#include "surface/color.h"
+#include "tools/gesture.h"
+#include "tools/shift_state.h"
+#include "window/components.h"
+#include "window/held_buttons.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace history {
+enum class ScrollDirection;
+}
+namespace icon {
+struct OpenedPicture;
+}
+namespace accessibility {
+class KeyboardAccess;
+}
+
+namespace window {
+
+// The editor's one window. Its components are public fields named as the program knows them
+// (ZumbelComponents); each event of a component reaches the handler named after the component
+// and the event.
+class TZumbel : public QWidget, public ZumbelComponents {
+    Q_OBJECT
+  public:
+    // Creates every component, then runs FormCreate. Without dialogs of its own the window uses
+    // the system's (desktop::QtDialogs).
+    // `arguments` are the program's own, the program first; a file named after it is opened.
+    explicit TZumbel(std::unique_ptr<desktop::Dialogs> dialogs = nullptr, QWidget* parent = nullptr,
+                     QStringList arguments = {});
+    ~TZumbel() override;
+
+    // Drawing state: the tool code, the anchor and last end point of a shape gesture (StartX,
+    // StartY, EndX, EndY), the transparent colour.
+    int Tool = 0;
+    tools::Gesture Shape;
+    surface::Color TransColor = 0;
+    // 1 after a file has been loaded: the next accepted move over Image1 is swallowed. It stands
+    // for the open dialog's Tag.
+    int OpenDialogTag = 0;
+
+    // Whether the window system reports the window's position (see windowSystemKnowsPositions);
+    // where it does not, closing leaves the stored position as it is.
+    bool windowPositionKnown = true;
+
+    // The Open and Save dialogs with their file names (OpenDialog1, SaveDialog1), the error
+    // report and the question about unsaved changes.
+    desktop::Dialogs& dialogs() { return *dialogs_; }
+
+    // Runs one handler. An error it raises goes no further: the error report shows it. The
+    // window is repainted afterwards, since the rasters that handlers draw on do not know their
+    // widgets. Returns false when the handler failed.
+    bool dispatch(const std::function<void()>& handler);
+
+    // Event handlers, each named after its component and event.
+    void Image1MouseDown(tools::MouseButton button, int shift, int x, int y);
+    void Image1MouseMove(int shift, int x, int y);
+    void Image1MouseUp(tools::MouseButton button, int shift, int x, int y);
+    void ImOvrMouseDown(tools::MouseButton button, int shift, int x, int y);
+    void ImOvrMouseMove(int shift, int x, int y);
+    void ImOvrMouseUp(tools::MouseButton button, int shift, int x, int y);
+    // Shape1MouseDown … Shape16MouseDown: one handler for the sixteen palette swatches, given the
+    // number of the swatch pressed (1 to 16).
+    void ShapeMouseDown(int index);
+    void STransparentMouseDown();
+    void Panel1Click();
+    // Clicks on ImPre, ImAnd and ImIcon, and on the off-screen images.
+    void ImPreClick();
+    void BuSaveClick();
+    void BuOpenClick();
+    void BuUndoClick();
+    void BuNewClick();
+    void BuDrawClick();
+    void BuLineClick();
+    void BuRectClick();
+    void BuBoxClick();
+    void BuOvalClick();
+    void BuOval2Click();
+    void BuFillClick();
+    void ButtonRoRightClick();
+    void ButtonRoLeftClick();
+    void ButtonRoUpClick();
+    void ButtonRoDownClick();
+    void Panel3Click();
+    // Runs once, when the window has been created.
+    void FormCreate();
+    // Writes the settings when the window closes.
+    void FormClose();
+
+    // Shared steps of the handlers.
+    // The refresh: the bitmap preview from the cells (UpdatePreview), then the mask, colour
+    // image and icon (MakeIcon).
+    void refresh();
+    void UpdatePreview();
+    void MakeIcon();
+    // The current colour: the grid's brush, shown by SaLMB.
+    void setCurrentColor(surface::Color color);
+    // The transparent colour (TransColor), shown by STransparent.
+    void setTransparentColor(surface::Color color);
+    // Pushes the picture onto the undo history.
+    void SaveUndo();
+    void UpdateUndoTo();
+    // Wipes the picture to white cells with fresh grid lines, and refreshes.
+    void ClearIcon();
+    // The transfer raster into the cells; then black, the pen and a swallowed first move.
+    void TransToCells();
+
+    // How the pause after committing a shape waits; tests replace it.
+    std::function<void(int ms)> sleep;
+
+    // Commands beside the buttons: keys, the clipboard and dropped files.
+    // Brings back what the last Undo took back, while nothing new was drawn, opened or cleared.
+    void redo();
+    // The icon to the clipboard as an image with transparency.
+    void copyIcon();
+    // An image on the clipboard into the cells, as one step of the undo history.
+    void pasteIcon();
+    // A dropped file, opened as Open opens it, as one step of the undo history.
+    void openDroppedFile(const QString& path);
+    // Whether the icon Save would write now differs from the one last saved or opened.
+    bool hasUnsavedChanges() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the keyboard's chain of components.
+    bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void connectEditingCommands();
+    // The read picture into the cells by the steps of Open.
+    void placePicture(const icon::OpenedPicture& picture);
+    // The same as one step of the undo history (a paste, a drop), with the previews refreshed.
+    void placeAsStep(const icon::OpenedPicture& picture);
+    // The icon bytes Save would write for the cells as they are now.
+    QByteArray cellsIconBytes() const;
+    // After a file was opened or saved: what counts as unchanged, and where Open starts.
+    void noteFileInUse(const QString& path, const QByteArray& iconBytes);
+    // Asks about unsaved changes; false keeps the window open.
+    bool mayClose();
+    void connectHandlers();
+    void selectTool(int code, TSpeedButton* button);
+    void scroll(history::ScrollDirection direction);
+    void openStartupFile();
+    void readSettings();
+
+    QStringList arguments_;
+
+    std::unique_ptr<desktop::Dialogs> dialogs_;
+    accessibility::KeyboardAccess* keyboard_ = nullptr;
+    history::RedoHistory redo_;
+    // Buttons held on the grid: a stroke or shape is under way, and commands wait for it.
+    HeldButtons gridHeld_;
+    // The icon last saved or opened, or the fresh window's.
+    QByteArray savedIcon_;
+};
+
+} // namespace window

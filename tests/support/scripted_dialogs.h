@@ -1,0 +1,76 @@
+#pragma once
+
+#include "desktop/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace app_test {
+
+// Answers the dialogs from a script and remembers what they were shown with. An error report
+// that no ReportRecorder watches, or a question that no ScriptedQuestion answers, fails the test
+// at once instead of waiting for a person.
+class ScriptedDialogs : public desktop::Dialogs {
+  public:
+    std::optional<QString> answer;
+    QStringList shownWith;
+    // Where reports go while a ReportRecorder watches.
+    std::weak_ptr<QStringList> reports;
+    // The answer to the question while a ScriptedQuestion watches, and how often it was asked.
+    std::optional<desktop::SaveChangesAnswer> questionAnswer;
+    int asked = 0;
+
+  protected:
+    std::optional<QString> runOpenDialog(const QString& initialDir) override {
+        shownWith << QStringLiteral("open ") + initialDir;
+        return answer;
+    }
+    std::optional<QString> runSaveDialog(const QString& proposedName) override {
+        shownWith << QStringLiteral("save ") + proposedName;
+        return answer;
+    }
+    void report(const QString& title, const QString& text) override {
+        if (const auto list = reports.lock())
+            *list << title + QStringLiteral(" | ") + text;
+        else
+            ADD_FAILURE() << "An error report no test expected: " << text.toStdString();
+    }
+    desktop::SaveChangesAnswer runSaveChangesQuestion() override {
+        ++asked;
+        if (questionAnswer)
+            return *questionAnswer;
+        ADD_FAILURE() << "A question about unsaved changes no test expected";
+        return desktop::SaveChangesAnswer::Cancel;
+    }
+};
+
+// Reports go to a list instead of a message box while the recorder lives.
+class ReportRecorder {
+  public:
+    // Watches nothing yet: a window made with it watches its own dialogs.
+    ReportRecorder() = default;
+    explicit ReportRecorder(ScriptedDialogs& dialogs) { watch(dialogs); }
+    // A window's, or anything else holding the dialogs it was made with.
+    template <typename Window> explicit ReportRecorder(Window& window) { watch(*window.dialogs); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    void watch(ScriptedDialogs& dialogs) { dialogs.reports = list_; }
+
+  private:
+    std::shared_ptr<QStringList> list_ = std::make_shared<QStringList>();
+
+  public:
+    QStringList& reports = *list_;
+};
+
+} // namespace app_test
