@@ -242,6 +242,38 @@ TEST(Convert, AnIconNameTakenEarlierInTheRunIsNotOverwritten) {
     EXPECT_EQ(fileBytes(outDir.filePath("b.ico")), convert::iconFileOf(fixture("ico_4bit.ico")));
 }
 
+// With -d, an output is named after its input without the last extension only, so that
+// inputs that differ before it never take each other's name.
+TEST(Convert, AFolderOutputKeepsAllButTheLastExtension) {
+    struct Case {
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"logo.v2.bmp", "logo.v2.ico"}, {"logo.old.bmp", "logo.old.ico"},
+        {"logo.new.bmp", "logo.new.ico"}, {"plain.bmp", "plain.ico"},
+        {"icon.ico.bmp", "icon.ico.ico"}, {"a.b.c.BMP", "a.b.c.ico"},
+    };
+    QTemporaryDir in;
+    QTemporaryDir out;
+    QStringList arguments{QStringLiteral("-d"), out.path()};
+    QStringList expected;
+    for (const Case& c : cases) {
+        arguments << writeFile(QDir(in.path()), QString::fromUtf8(c.input),
+                               fileBytes(fixture("bmp_24bit.bmp")));
+        expected << QString::fromUtf8(c.output);
+        EXPECT_EQ(convert::outputPathIn(out.path(), QString::fromUtf8(c.input)),
+                  QDir(out.path()).filePath(QString::fromUtf8(c.output)))
+            << c.input;
+    }
+    const Outcome r = runCommand(arguments);
+    EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+    QStringList written = QDir(out.path()).entryList(QDir::Files);
+    written.sort();
+    expected.sort();
+    EXPECT_EQ(written, expected);
+}
+
 TEST(Convert, AnOutputThatCannotBeWrittenFails) {
     QTemporaryDir dir;
     const QDir d(dir.path());

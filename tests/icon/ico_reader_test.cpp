@@ -2,6 +2,7 @@
 #include "icon/ico_writer.h"
 #include "test_support.h"
 
+#include <QBuffer>
 #include <cctype>
 #include <functional>
 #include <random>
@@ -143,6 +144,75 @@ QByteArray pngIcoWith(const std::function<void(QByteArray&)>& spoil) {
     return b;
 }
 
+// One uncompressed bitmap image in an icon file: `width` × `height` at `bits` per pixel, a
+// colour table of `table` entries (colour i is tableColor(i)) of which the header says
+// `colorsUsed`, every pixel's index from `indexAt`, and an opaque mask.
+QByteArray dibIco(int width, int height, int bits, int table, quint32 colorsUsed,
+                  const std::function<int(int x, int y)>& indexAt,
+                  const std::function<Color(int)>& tableColor) {
+    const int colorRow = (width * bits + 31) / 32 * 4;
+    const int maskRow = (width + 31) / 32 * 4;
+    const int image = 40 + 4 * table + (colorRow + maskRow) * height;
+    QByteArray b(6 + 16 + image, '\0');
+    put16(b, 2, 1);
+    put16(b, 4, 1);
+    b[6] = char(width & 0xFF);
+    b[7] = char(height & 0xFF);
+    put16(b, 6 + 4, 1);
+    put16(b, 6 + 6, quint32(bits));
+    put32(b, 6 + 8, quint32(image));
+    put32(b, 6 + 12, 22);
+    put32(b, 22, 40);
+    put32(b, 22 + 4, quint32(width));
+    put32(b, 22 + 8, quint32(2 * height));
+    put16(b, 22 + 12, 1);
+    put16(b, 22 + 14, quint32(bits));
+    put32(b, 22 + 32, colorsUsed);
+    for (int i = 0; i < table; ++i) {
+        const Color c = tableColor(i);
+        const int at = 62 + 4 * i;
+        b[at] = char(blueOf(c));
+        b[at + 1] = char(greenOf(c));
+        b[at + 2] = char(redOf(c));
+    }
+    const int pixels = 62 + 4 * table;
+    for (int y = 0; y < height; ++y) // bottom row first
+        for (int x = 0; x < width; ++x) {
+            const int index = indexAt(x, y);
+            const int row = pixels + (height - 1 - y) * colorRow;
+            if (bits == 8) {
+                b[row + x] = char(index);
+            } else if (bits == 1 && index) {
+                b[row + x / 8] = char(b[row + x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+    return b;
+}
+
+// Two colours, every pixel white: a picture of any size.
+QByteArray whiteMonoIco(int width, int height) {
+    return dibIco(
+        width, height, 1, 2, 2, [](int, int) { return 1; },
+        [](int i) { return i ? clWhite : clBlack; });
+}
+
+QByteArray whitePngIco(int width, int height) {
+    QImage white(width, height, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    white.save(&buffer, "PNG");
+    QByteArray b(22, '\0');
+    put16(b, 2, 1);
+    put16(b, 4, 1);
+    put16(b, 6 + 4, 1);
+    put16(b, 6 + 6, 32);
+    put32(b, 6 + 8, quint32(png.size()));
+    put32(b, 6 + 12, 22);
+    return b + png;
+}
+
 } // namespace
 
 class IcoFixture : public testing::TestWithParam<FixtureCase> {};
@@ -192,6 +262,10 @@ TEST(IcoReader, BadInputGivesItsMessage) {
         {"width -32", with32(26, quint32(-32)), invalid},
         {"width 100000", with32(26, 100000), invalid},
         {"width 2^31 - 1", with32(26, 0x7FFFFFFF), invalid},
+        {"bitmap 1,025 wide", whiteMonoIco(1025, 32), invalid},
+        {"bitmap 1,025 high", whiteMonoIco(32, 1025), invalid},
+        {"PNG 1,025 wide", whitePngIco(1025, 32), invalid},
+        {"PNG 1,025 high", whitePngIco(32, 1025), invalid},
         {"height 0", with32(30, 0), invalid},
         {"height -64", with32(30, quint32(-64)), invalid},
         {"height 63", with32(30, 63), invalid},
@@ -298,6 +372,32 @@ TEST(IcoReader, WhatOurWriterSavesComesBackExactly) {
                     << x << "," << y;
             }
     }
+}
+
+// 1,024 pixels is the largest side read: such an image is shrunk to the icon like any other.
+TEST(IcoReader, ImagesUpToTheLargestSideAreRead) {
+    for (const auto& [name, bytes] : {std::pair{"bitmap", whiteMonoIco(1024, 1024)},
+                                      std::pair{"PNG", whitePngIco(1024, 1024)}}) {
+        const IconImage read = decodeIco(bytes);
+        ASSERT_EQ(read.color().size(), QSize(32, 32)) << name;
+        EXPECT_EQ(read.colorAt(0, 0), clWhite) << name;
+        EXPECT_EQ(read.colorAt(31, 31), clWhite) << name;
+        EXPECT_FALSE(read.transparentAt(31, 31)) << name;
+    }
+}
+
+// An 8-bit image whose header counts no colours in use has the full table of 256, as most
+// files that hold such images are written; every pixel takes its own entry's colour.
+TEST(IcoReader, EightBitsWithNoColourCountUseAll256Entries) {
+    const auto tableColor = [](int i) { return rgb(i, 255 - i, (i * 7) & 0xFF); };
+    const auto indexAt = [](int x, int y) { return (y * 32 + x) * 5 % 256; };
+    const IconImage read = decodeIco(dibIco(32, 32, 8, 256, 0, indexAt, tableColor));
+    ASSERT_EQ(read.color().size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_EQ(read.colorAt(x, y), tableColor(indexAt(x, y))) << x << "," << y;
+            ASSERT_FALSE(read.transparentAt(x, y)) << x << "," << y;
+        }
 }
 
 TEST(IcoReader, OffPaletteColoursComeBackAsTheStoredTableColour) {
