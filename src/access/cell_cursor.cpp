@@ -145,8 +145,8 @@ void CellCursor::refresh() {
 
 void drawCellCursor(QPainter& painter, const QRect& outer, int thickness) {
     widgets::fillBand(painter, outer, thickness, Qt::white);
-    widgets::fillBand(painter, outer.adjusted(thickness, thickness, -thickness, -thickness), thickness,
-             Qt::black);
+    widgets::fillBand(painter, outer.adjusted(thickness, thickness, -thickness, -thickness),
+                      thickness, Qt::black);
 }
 
 } // namespace accessibility

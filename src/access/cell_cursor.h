@@ -15,7 +15,6 @@ class TImage;
 
 namespace accessibility {
 
-
 // The keyboard's way onto the grid: a cursor on one cell that the arrow keys move, and Space or
 // Enter pressing and releasing the left button at the centre of its cell. Every press, move and
 // release goes out as the pointer signals of the image the mouse would reach there (the overlay

@@ -81,8 +81,8 @@ template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
     // the pixels its points name.
     painter.translate(-0.5, -0.5);
-    painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(toQColor(brushColor_));
     paint(painter);
 }

@@ -87,8 +87,9 @@ void TImage::paintEvent(QPaintEvent*) {
     if (raster_.isEmpty())
         return;
     // The overlay's empty colour is white: only what is drawn on it shows.
-    const QImage shown =
-        overlay_ ? view::seeThrough(raster_.image(), surface::toQRgb(surface::clWhite)) : raster_.image();
+    const QImage shown = overlay_
+                             ? view::seeThrough(raster_.image(), surface::toQRgb(surface::clWhite))
+                             : raster_.image();
     const DevicePlacement placement = view::placementOf(painter);
     const bool scaled = placement.scale != 1.0;
     if (stretched_) {
@@ -99,7 +100,8 @@ void TImage::paintEvent(QPaintEvent*) {
             painter.drawImage(0, 0, shown);
             // At 100 % the axes lay the raster out on its own pixels.
             if (decorated)
-                decoration_->paint(painter, view::gridAxesOf(placement, shown.width(), shown.height()));
+                decoration_->paint(painter,
+                                   view::gridAxesOf(placement, shown.width(), shown.height()));
             return;
         }
         const GridAxes axes = view::gridAxesOf(placement, shown.width(), shown.height());

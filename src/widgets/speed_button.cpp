@@ -1,8 +1,8 @@
 #include "widgets/speed_button.h"
 
+#include "view/crisp_icon_engine.h"
 #include "view/see_through.h"
 #include "widgets/ui_font.h"
-#include "view/crisp_icon_engine.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // Closing: unsaved changes are asked about, and the settings are written.
-#include "widgets/image_view.h"
-#include "window/main_window.h"
 #include "icon/ico_writer.h"
 #include "icon/preview.h"
+#include "widgets/image_view.h"
+#include "window/main_window.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
 // A file dropped on the window opens as Open opens it.
 #include "desktop/dropped_file.h"
-#include "window/main_window.h"
 #include "icon/transfer.h"
+#include "window/main_window.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,11 +1,11 @@
 // Commands beside the buttons: the keys, Redo and the clipboard.
-#include "widgets/image_view.h"
-#include "window/main_window.h"
-#include "window/undo_slots.h"
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
+#include "widgets/image_view.h"
+#include "window/main_window.h"
+#include "window/undo_slots.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,14 +1,8 @@
 // The handlers: each turns one event of a component into calls of the editing steps.
 #include "access/component_access.h"
-#include "widgets/image_view.h"
-#include "window/main_window.h"
 #include "desktop/identity.h"
-#include "widgets/panel.h"
-#include "widgets/shape.h"
-#include "widgets/speed_button.h"
 #include "desktop/startup_path.h"
 #include "desktop/top_placement.h"
-#include "window/undo_slots.h"
 #include "desktop/user_settings.h"
 #include "history/scroll.h"
 #include "history/undo.h"
@@ -18,6 +12,12 @@
 #include "surface/editor_error.h"
 #include "tools/pen.h"
 #include "tools/tool_codes.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
+#include "window/main_window.h"
+#include "window/undo_slots.h"
 
 #include <QDesktopServices>
 #include <QUrl>

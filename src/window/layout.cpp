@@ -107,13 +107,12 @@ void ZumbelComponents::createComponents(QWidget* window) {
     Image1 = image(window, "Image1", QRect(72, 56, 256, 256));
     Image1->setScaling(TImage::Scaling::Grid);
 
-    const std::array<TShape**, 16> swatches{&Shape1,  &Shape2,  &Shape3,  &Shape4,
-                                            &Shape5,  &Shape6,  &Shape7,  &Shape8,
-                                            &Shape9,  &Shape10, &Shape11, &Shape12,
-                                            &Shape13, &Shape14, &Shape15, &Shape16};
-    const std::array<Color, 16> colors{clBlack,  clMaroon, clGreen, clOlive, clNavy,    clPurple,
-                                       clTeal,   clGray,   clSilver, clRed,  clLime,    clYellow,
-                                       clBlue,   clFuchsia, clAqua,  clWhite};
+    const std::array<TShape**, 16> swatches{
+        &Shape1, &Shape2,  &Shape3,  &Shape4,  &Shape5,  &Shape6,  &Shape7,  &Shape8,
+        &Shape9, &Shape10, &Shape11, &Shape12, &Shape13, &Shape14, &Shape15, &Shape16};
+    const std::array<Color, 16> colors{clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                       clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                       clBlue,  clFuchsia, clAqua,   clWhite};
     for (int number = 1; number <= 16; ++number) {
         const QPoint at = paletteCell(number);
         const QByteArray name = "Shape" + QByteArray::number(number);
@@ -199,10 +198,10 @@ std::array<TImage*, 8> ZumbelComponents::undoImages() const {
 
 accessibility::KeyboardStops keyboardStops(const ZumbelComponents& c) {
     accessibility::KeyboardStops stops;
-    stops.chain = {c.BuDraw,       c.BuLine,        c.BuRect,       c.BuBox,     c.BuOval,
-                   c.BuOval2,      c.BuFill,        c.Image1,       c.STransparent,
-                   c.BuSave,       c.BuOpen,        c.BuUndo,       c.BuNew,     c.ButtonRoUp,
-                   c.ButtonRoLeft, c.ButtonRoRight, c.ButtonRoDown, c.Panel1,    c.Panel3};
+    stops.chain = {c.BuDraw,        c.BuLine,       c.BuRect, c.BuBox,        c.BuOval,
+                   c.BuOval2,       c.BuFill,       c.Image1, c.STransparent, c.BuSave,
+                   c.BuOpen,        c.BuUndo,       c.BuNew,  c.ButtonRoUp,   c.ButtonRoLeft,
+                   c.ButtonRoRight, c.ButtonRoDown, c.Panel1, c.Panel3};
     // Right after the grid.
     stops.paletteAt = 8;
     for (int number = 1; number <= 16; ++number) {

@@ -25,8 +25,7 @@
 
 namespace window {
 
-TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent,
-                 QStringList arguments)
+TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QStringList arguments)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/image_view.h"
 #include "history/undo.h"
+#include "widgets/image_view.h"
 
 #include <array>
 

@@ -68,8 +68,9 @@ TEST(CellCursorDecoration, GoneWithTheFocus) {
                            .toAlignedRect());
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
-            if (!around.contains(x, y))
+            if (!around.contains(x, y)) {
                 ASSERT_EQ(plain.pixel(x, y), framed.pixel(x, y)) << x << "," << y;
+            }
 }
 
 } // namespace

@@ -250,7 +250,7 @@ TEST(Convert, AFolderOutputKeepsAllButTheLastExtension) {
         const char* output;
     };
     const Case cases[] = {
-        {"logo.v2.bmp", "logo.v2.ico"}, {"logo.old.bmp", "logo.old.ico"},
+        {"logo.v2.bmp", "logo.v2.ico"},   {"logo.old.bmp", "logo.old.ico"},
         {"logo.new.bmp", "logo.new.ico"}, {"plain.bmp", "plain.ico"},
         {"icon.ico.bmp", "icon.ico.ico"}, {"a.b.c.BMP", "a.b.c.ico"},
     };

@@ -22,7 +22,8 @@ TEST(FileDialogs, FiltersInQtForm) {
     for (const Case& c : cases)
         EXPECT_EQ(desktop::nameFiltersFrom(c.filter), c.expected) << c.filter.toStdString();
     EXPECT_STREQ(desktop::kSaveFilter, "Icons (*.ico)|*.ico|All Files (*.*)|*.*");
-    EXPECT_STREQ(desktop::kOpenFilter, "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*");
+    EXPECT_STREQ(desktop::kOpenFilter,
+                 "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*");
 }
 
 TEST(FileDialogs, SaveDialogProposesIcoAndAsksBeforeOverwriting) {

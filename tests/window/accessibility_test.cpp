@@ -1,11 +1,11 @@
 // What assistive technology is told about the window: one row per component it shows, names that
 // follow what the components show, and nothing of the images that are never seen.
 #include "access/keyboard_access.h"
-#include "window/main_window.h"
 #include "desktop/identity.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QAccessible>

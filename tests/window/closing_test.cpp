@@ -1,10 +1,10 @@
 // Closing: the question about unsaved changes, and a settings store that cannot be written.
-#include "widgets/image_view.h"
 #include "desktop/save_changes_question.h"
 #include "grid/geometry.h"
 #include "icon/ico_writer.h"
 #include "test_settings.h"
 #include "tools/shift_state.h"
+#include "widgets/image_view.h"
 #include "window_test_support.h"
 
 #include <QFile>
@@ -14,11 +14,11 @@
 #include <functional>
 
 using namespace surface;
-using desktop::SaveChangesAnswer;
 using app_test::fileBytes;
 using app_test::penClick;
 using app_test::ScriptedQuestion;
 using app_test::ScriptedWindow;
+using desktop::SaveChangesAnswer;
 
 namespace {
 

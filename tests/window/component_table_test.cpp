@@ -1,11 +1,11 @@
 // The main window's components, one row each in creation order: kind, parent, place, size,
 // colours, caption, hint, font and stacking.
 #include "desktop/file_dialogs.h"
-#include "window/main_window.h"
 #include "desktop/identity.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QFileDialog>
@@ -199,8 +199,8 @@ void checkKindAndLook(const Row& row, QWidget* w) {
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(button->text(), caption);
         const bool command = row.look == Look::Command;
-        EXPECT_EQ(button->style(),
-                  command ? widgets::TSpeedButton::Style::Command : widgets::TSpeedButton::Style::Tool);
+        EXPECT_EQ(button->style(), command ? widgets::TSpeedButton::Style::Command
+                                           : widgets::TSpeedButton::Style::Tool);
         EXPECT_EQ(button->glyph().size(), command ? QSize(32, 16) : QSize(28, 28));
         EXPECT_EQ(button->iconSize(), command ? QSize(16, 16) : QSize(28, 28));
         EXPECT_EQ(button->toolButtonStyle(),
@@ -260,9 +260,8 @@ TEST(ComponentTable, EveryComponentAsLaidOut) {
         if (!isOnScreen(row.kind)) {
             // The dialogs are made when used, configured as the dialog tests check.
             EXPECT_TRUE(found.isEmpty());
-            const auto dialog = row.kind == Kind::SaveDialog
-                                    ? desktop::makeSaveDialog(&window, {})
-                                    : desktop::makeOpenDialog(&window, {});
+            const auto dialog = row.kind == Kind::SaveDialog ? desktop::makeSaveDialog(&window, {})
+                                                             : desktop::makeOpenDialog(&window, {});
             EXPECT_EQ(dialog->objectName(), name);
             continue;
         }

@@ -1,12 +1,12 @@
 // The converter's files against the window's: every fixture opened with Open and written with
 // Save gives exactly the bytes that iconedit-convert writes for it.
-#include "desktop/error_report.h"
-#include "widgets/image_view.h"
-#include "widgets/shape.h"
 #include "convert/command.h"
 #include "convert/conversion.h"
+#include "desktop/error_report.h"
 #include "grid/geometry.h"
 #include "surface/editor_error.h"
+#include "widgets/image_view.h"
+#include "widgets/shape.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -16,14 +16,8 @@
 
 namespace {
 
+using app_test::fileBytes;
 using surface::Color;
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 // Makes `color` the window's transparent colour the way a user does: its swatch, then the
 // transparent swatch.

@@ -1,8 +1,8 @@
 // The error report: its wording, its box, and that every handler's error ends up there.
 #include "desktop/error_report.h"
-#include "window/main_window.h"
-#include "widgets/speed_button.h"
 #include "surface/editor_error.h"
+#include "widgets/speed_button.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QMessageBox>

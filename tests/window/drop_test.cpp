@@ -1,9 +1,9 @@
 // Files dropped on the window, and where the Open dialog starts.
 #include "desktop/dropped_file.h"
-#include "widgets/image_view.h"
-#include "widgets/shape.h"
 #include "grid/geometry.h"
 #include "tools/shift_state.h"
+#include "widgets/image_view.h"
+#include "widgets/shape.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -28,7 +28,6 @@ std::unique_ptr<QMimeData> urls(const QList<QUrl>& list) {
     data->setUrls(list);
     return data;
 }
-
 
 // Sends a drag over the window and, when it is accepted, drops it; true when it was accepted.
 bool drop(window::TZumbel& w, const QMimeData& data) {

@@ -1,22 +1,24 @@
 // What the handlers do to the picture, the previews, the history and the files.
-#include "widgets/image_view.h"
-#include "widgets/panel.h"
-#include "widgets/shape.h"
-#include "widgets/speed_button.h"
 #include "grid/geometry.h"
 #include "icon/ico_writer.h"
 #include "surface/editor_error.h"
 #include "tools/shift_state.h"
 #include "url_recorder.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
 #include "window_test_support.h"
 
 #include "desktop/identity.h"
 
+#include "test_settings.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,8 @@ using app_test::ScriptedWindow;
 using tools::MouseButton;
 
 namespace {
+
+using app_test::storePath;
 
 TEST(Pen, EveryPressSnapshotsAndPaints) {
     for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
@@ -447,10 +451,6 @@ class ImmutableFile {
     QString path_;
     bool ok_ = false;
 };
-
-QString storePath() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit").fileName();
-}
 
 TEST(Settings, StartPlacesTheWindowAndTheOpenDialog) {
     QFile::remove(storePath());

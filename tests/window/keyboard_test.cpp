@@ -1,12 +1,12 @@
 // The window without a mouse: the Tab chain, the palette's arrows, the grid's cell cursor, and
 // every gesture made with the keyboard against the same gesture made with the mouse.
 #include "access/cell_cursor.h"
-#include "widgets/image_view.h"
 #include "access/keyboard_access.h"
+#include "grid/geometry.h"
+#include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
-#include "grid/geometry.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -57,7 +57,8 @@ const accessibility::CellCursor& cursorOf(window::TZumbel& w) {
 void tabTo(window::TZumbel& w, QWidget* target, bool palette = false) {
     for (int i = 0; i < 40; ++i) {
         QWidget* f = focus();
-        const bool swatch = qobject_cast<widgets::TShape*>(f) && f != w.STransparent && f != w.SaLMB;
+        const bool swatch =
+            qobject_cast<widgets::TShape*>(f) && f != w.STransparent && f != w.SaLMB;
         if ((target && f == target) || (palette && swatch))
             return;
         key(w, Qt::Key_Tab);

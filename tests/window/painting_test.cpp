@@ -1,9 +1,9 @@
 // What the window shows: shapes, the transparent overlay, an icon over its panel, glyphs.
-#include "window/art.h"
-#include "window/main_window.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
+#include "window/art.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QSet>

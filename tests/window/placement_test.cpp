@@ -2,16 +2,16 @@
 #include "desktop/window_position.h"
 #include "window_test_support.h"
 
+#include "test_settings.h"
 #include <QFile>
+
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
 
 namespace {
 
-QString storePath() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quobi", "IconEdit").fileName();
-}
+using app_test::storePath;
 
 // The window system's own place for a new window shows only once the window is shown; here it
 // is played by a move of the platform window as the window is shown.

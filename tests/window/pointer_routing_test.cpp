@@ -1,7 +1,7 @@
 // Which component a press reaches, what it reports, and how long it keeps the mouse.
-#include "window/main_window.h"
 #include "widgets/panel.h"
 #include "widgets/pointer.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QTest>

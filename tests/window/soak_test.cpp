@@ -1,11 +1,11 @@
 // A long seeded run of random user actions against the real window, checking after each one
 // that the picture and everything derived from it stay sound. ICONEDIT_SOAK_ACTIONS and
 // ICONEDIT_SOAK_SEED set the length and the seed; the run reports its speed and memory.
+#include "grid/geometry.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
-#include "grid/geometry.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -134,7 +134,7 @@ class Soak {
         switch (kind % 11) {
         case 0: {
             const std::vector<widgets::TSpeedButton*> tools{w.BuDraw, w.BuLine,  w.BuRect, w.BuBox,
-                                                        w.BuOval, w.BuOval2, w.BuFill};
+                                                            w.BuOval, w.BuOval2, w.BuFill};
             click(pickOf(tools));
             break;
         }

@@ -1,8 +1,8 @@
 // The window as it first shows itself, without a start-up file.
-#include "window/main_window.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 using namespace surface;

@@ -1,10 +1,10 @@
 // The window itself: caption, fixed size, title-bar buttons, colours, fonts, the link bar's
 // wording, the icon, and how the two file dialogs are set up.
-#include "desktop/qt_dialogs.h"
-#include "window/main_window.h"
 #include "desktop/identity.h"
+#include "desktop/qt_dialogs.h"
 #include "widgets/panel.h"
 #include "widgets/ui_font.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QFileDialog>
@@ -43,8 +43,9 @@ TEST(WindowSettings, NavyWithWhiteElevenPixelText) {
     EXPECT_EQ(w.font().pixelSize(), 11);
     EXPECT_FALSE(w.font().bold());
     // The face stands in with one that is installed.
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("MS Sans Serif"))
-                    .contains(QString::fromLatin1(widgets::kUiFontSubstitute), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        QFont::substitutes(QStringLiteral("MS Sans Serif"))
+            .contains(QString::fromLatin1(widgets::kUiFontSubstitute), Qt::CaseInsensitive));
     EXPECT_EQ(QFontInfo(w.font()).family(), QString::fromLatin1(widgets::kUiFontSubstitute));
     // Labels inherit the window's white text.
     EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 255));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "grid/geometry.h"
 #include "scripted_dialogs.h"
+#include "surface/color.h"
 #include "widgets/image_view.h"
 #include "window/main_window.h"
-#include "grid/geometry.h"
-#include "surface/color.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,23 +22,25 @@ class PointerLog {
   public:
     void watch(widgets::TImage* image) {
         const QString name = image->objectName();
-        QObject::connect(image, &widgets::TImage::mouseDown, [this, name](auto b, int s, int x, int y) {
-            lines << QStringLiteral("%1 down %2 %3 %4 %5")
-                         .arg(name, buttonName(b))
-                         .arg(s)
-                         .arg(x)
-                         .arg(y);
-        });
+        QObject::connect(image, &widgets::TImage::mouseDown,
+                         [this, name](auto b, int s, int x, int y) {
+                             lines << QStringLiteral("%1 down %2 %3 %4 %5")
+                                          .arg(name, buttonName(b))
+                                          .arg(s)
+                                          .arg(x)
+                                          .arg(y);
+                         });
         QObject::connect(image, &widgets::TImage::mouseMove, [this, name](int s, int x, int y) {
             lines << QStringLiteral("%1 move %2 %3 %4").arg(name).arg(s).arg(x).arg(y);
         });
-        QObject::connect(image, &widgets::TImage::mouseUp, [this, name](auto b, int s, int x, int y) {
-            lines << QStringLiteral("%1 up %2 %3 %4 %5")
-                         .arg(name, buttonName(b))
-                         .arg(s)
-                         .arg(x)
-                         .arg(y);
-        });
+        QObject::connect(image, &widgets::TImage::mouseUp,
+                         [this, name](auto b, int s, int x, int y) {
+                             lines << QStringLiteral("%1 up %2 %3 %4 %5")
+                                          .arg(name, buttonName(b))
+                                          .arg(s)
+                                          .arg(x)
+                                          .arg(y);
+                         });
         QObject::connect(image, &widgets::TImage::clicked,
                          [this, name] { lines << QStringLiteral("%1 click").arg(name); });
     }
@@ -90,7 +92,8 @@ inline QImage picture(QWidget& window) {
 struct ScriptedWindow {
     ScriptedWindow() : ScriptedWindow(nullptr, {}) {}
     // Started with the program's arguments, the program first.
-    explicit ScriptedWindow(QStringList arguments) : ScriptedWindow(nullptr, std::move(arguments)) {}
+    explicit ScriptedWindow(QStringList arguments)
+        : ScriptedWindow(nullptr, std::move(arguments)) {}
     // Reports while the window is made go to `recorder`.
     explicit ScriptedWindow(ReportRecorder& recorder, QStringList arguments = {})
         : ScriptedWindow(&recorder, std::move(arguments)) {}
