@@ -31,9 +31,9 @@ inline QString bitmapTooLarge(qint64 limitPixels) {
     return QStringLiteral("Bitmap image is too large: the limit is %1 megapixels")
         .arg(limitPixels / (1024 * 1024));
 }
-// A file that is neither icon, cursor, bitmap, picture nor program: opening it changes nothing.
+// A file in which no reader finds anything to open: opening it changes nothing.
 inline QString fileNotReadable(const QString& path) {
-    return QStringLiteral("Cannot read file %1: it is no icon, cursor, bitmap, picture or program")
+    return QStringLiteral("Cannot read file %1: no icon, cursor, bitmap or picture was found in it")
         .arg(path);
 }
 // A program or icon library whose headers or resources do not hold together.
