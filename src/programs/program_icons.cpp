@@ -47,7 +47,9 @@ ProgramIcons::ProgramIcons(std::unique_ptr<QIODevice> device, const QString& pat
 
 ProgramIcons ProgramIcons::openFile(const QString& path) {
     auto file = std::make_unique<QFile>(path);
-    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
+    // Unbuffered: the directory is read in many small pieces all over the file, and a buffer
+    // would read far more than each piece around it.
+    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EditorError(messages::cannotOpenFile(path));
     return ProgramIcons(std::move(file), path);
 }

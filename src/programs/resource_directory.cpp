@@ -2,6 +2,8 @@
 
 #include "icon/byte_reader.h"
 
+#include <algorithm>
+
 namespace programs {
 
 namespace {
@@ -14,11 +16,14 @@ constexpr std::uint32_t kHighBit = 0x80000000u;
 } // namespace
 
 ResourceDirectory::ResourceDirectory(const ByteSource& file, std::int64_t root, std::int64_t end)
-    : file_(file), root_(root), end_(end) {}
+    : file_(file), root_(root), end_(end),
+      head_(file.read(root, std::clamp<std::int64_t>(end - root, 0, kDirectoryPrefetch))) {}
 
 QByteArray ResourceDirectory::read(std::int64_t offset, std::int64_t length) const {
     if (offset < 0 || length < 0 || offset > end_ - root_ || length > end_ - root_ - offset)
         throw file_.damaged();
+    if (length <= head_.size() - offset)
+        return head_.sliced(qsizetype(offset), qsizetype(length));
     return file_.read(root_ + offset, length);
 }
 

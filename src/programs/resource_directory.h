@@ -18,6 +18,8 @@ class ResourceDirectory {
     };
 
     // The root lies at file offset `root`; the section's data ends at file offset `end`.
+    // The first kDirectoryPrefetch bytes from the root are read at once: the directory lies
+    // there and is walked in many small pieces.
     ResourceDirectory(const ByteSource& file, std::int64_t root, std::int64_t end);
 
     // The entries of the node at `offset`: named ones first, then numbered ones, as stored.
@@ -34,6 +36,10 @@ class ResourceDirectory {
     const ByteSource& file_;
     std::int64_t root_;
     std::int64_t end_;
+    QByteArray head_;
 };
+
+// Enough for the directory of a library of a few hundred icons.
+inline constexpr std::int64_t kDirectoryPrefetch = 64 * 1024;
 
 } // namespace programs

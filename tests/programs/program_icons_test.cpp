@@ -1,6 +1,7 @@
 // The icon groups of the PE32, PE32+ and NE fixtures: their order, names and .ico files.
 #include "icon/ico_reader.h"
 #include "programs/program_icons.h"
+#include "programs/resource_directory.h"
 #include "programs_support.h"
 
 #include <QStringList>
@@ -105,6 +106,6 @@ TEST(ProgramIcons, OnlyTheHeadersTheDirectoryAndTheIconsAreRead) {
     qint64 iconBytes = 0;
     for (std::size_t i = 0; i < icons.count(); ++i)
         iconBytes += icons.icoFile(i).size();
-    // Every icon once, and a few hundred bytes of headers and directory.
-    EXPECT_LT(counted.bytesRead, iconBytes + 4096);
+    // Every icon once, the headers and at most the directory's first piece.
+    EXPECT_LT(counted.bytesRead, iconBytes + kDirectoryPrefetch + 4096);
 }
