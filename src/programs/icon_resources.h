@@ -29,6 +29,10 @@ struct IconGroupResource {
     FileBlock block;
 };
 
+// No library holds more icons than this; a directory that claims more would have every icon
+// decoded and held for nothing but memory.
+inline constexpr std::size_t kMaxIconGroups = 10000;
+
 // The icon resources of a program or icon library: the groups (type 14) in the order the file's
 // resource directory holds them, and the images (type 3) by number, the first of each number.
 struct IconResources {

@@ -110,8 +110,9 @@ std::optional<std::uint32_t> typeDirectory(const std::vector<ResourceDirectory::
 // without languages holds nothing and is passed over.
 template <typename Take>
 void forEachFirstLanguage(const ResourceDirectory& directory, const PeImage& image,
-                          const ByteSource& file, std::uint32_t typeOffset, Take take) {
-    for (const ResourceDirectory::Entry& name : directory.entries(typeOffset)) {
+                          const ByteSource& file,
+                          const std::vector<ResourceDirectory::Entry>& names, Take take) {
+    for (const ResourceDirectory::Entry& name : names) {
         if (!name.isDirectory)
             throw file.damaged();
         const std::vector<ResourceDirectory::Entry> languages = directory.entries(name.offset);
@@ -136,15 +137,19 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     const ResourceDirectory directory(file, *root, image.sectionEnd(*root));
     const std::vector<ResourceDirectory::Entry> types = directory.entries(0);
 
-    if (const std::optional<std::uint32_t> groups = typeDirectory(types, kIconGroupType))
-        forEachFirstLanguage(directory, image, file, *groups,
+    if (const std::optional<std::uint32_t> groups = typeDirectory(types, kIconGroupType)) {
+        const std::vector<ResourceDirectory::Entry> names = directory.entries(*groups);
+        if (names.size() > kMaxIconGroups)
+            throw file.damaged();
+        forEachFirstLanguage(directory, image, file, names,
                              [&](const ResourceName& name, FileBlock block) {
                                  resources.groups.push_back({name, block});
                              });
+    }
     if (resources.groups.empty())
         return resources;
     if (const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType))
-        forEachFirstLanguage(directory, image, file, *icons,
+        forEachFirstLanguage(directory, image, file, directory.entries(*icons),
                              [&](const ResourceName& name, FileBlock block) {
                                  if (name.number)
                                      resources.images.emplace(*name.number, block);

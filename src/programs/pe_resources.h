@@ -11,7 +11,8 @@ namespace programs {
 // name, language), so one that refers to itself ends; the first language of each name is taken.
 // A file without a resource directory or without icon groups gives no groups.
 // Throws the damaged-file message for headers, tables, directory entries or data that lie
-// outside the file or its sections, and for an unknown optional header.
+// outside the file or its sections, for an unknown optional header, and for more than
+// kMaxIconGroups icon groups.
 IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset);
 
 } // namespace programs

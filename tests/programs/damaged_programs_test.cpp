@@ -202,3 +202,39 @@ TEST(DamagedPrograms, EveryTruncationEndsInAnIconOrAMessage) {
         }
     }
 }
+
+TEST(DamagedPrograms, MoreGroupsThanAnyLibraryHoldsAreRefused) {
+    // The resource section grown by a group directory of `count` names, all leading to the
+    // first group's languages: a small file that would have every icon decoded and held.
+    auto withGroups = [](int count) {
+        QByteArray b = readAll(fixturePath("pe32.dll"));
+        const PeLayout l(b);
+        qsizetype section = -1;
+        for (int i = 0; i < u16(b, l.coff + 2); ++i) {
+            const qsizetype s = l.sections + 40 * i;
+            if (u32(b, s + 20) <= l.resources && l.resources < u32(b, s + 20) + u32(b, s + 16))
+                section = s;
+        }
+        EXPECT_EQ(u32(b, section + 20) + u32(b, section + 16), b.size())
+            << "the resources are the file's last section";
+        const std::uint32_t languages = u32(b, l.groups + 16 + 4);
+        const std::uint32_t directory = std::uint32_t(b.size() - l.resources);
+        QByteArray node(16 + 8 * count, '\0');
+        put16(node, 14, std::uint16_t(count));
+        for (int i = 0; i < count; ++i) {
+            put32(node, 16 + 8 * i, std::uint32_t(i + 1));
+            put32(node, 16 + 8 * i + 4, languages);
+        }
+        b += node;
+        put32(b, section + 16, u32(b, section + 16) + std::uint32_t(node.size()));
+        put32(b, l.typeEntry + 4, 0x80000000u | directory);
+        return b;
+    };
+    EXPECT_EQ(iconsOf(withGroups(int(kMaxIconGroups))).count(), kMaxIconGroups);
+    try {
+        iconsOf(withGroups(int(kMaxIconGroups) + 1));
+        ADD_FAILURE() << "opened";
+    } catch (const surface::EditorError& e) {
+        EXPECT_EQ(e.message(), kDamaged);
+    }
+}
