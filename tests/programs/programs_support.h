@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,17 +35,23 @@ inline programs::ProgramIcons iconsOf(const QByteArray& bytes) {
     return programs::ProgramIcons(std::move(buffer), QStringLiteral("test.exe"));
 }
 
+// Little-endian numbers in file bytes, byte by byte and checked by QByteArray::at.
 inline std::uint32_t u32(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::uint32_t>(b.constData() + at);
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | std::uint8_t(b.at(at + i));
+    return v;
 }
 inline std::uint16_t u16(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::uint16_t>(b.constData() + at);
+    return std::uint16_t(std::uint8_t(b.at(at)) | std::uint8_t(b.at(at + 1)) << 8);
 }
 inline void put32(QByteArray& b, qsizetype at, std::uint32_t v) {
-    qToLittleEndian(v, b.data() + at);
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i) & 0xFF);
 }
 inline void put16(QByteArray& b, qsizetype at, std::uint16_t v) {
-    qToLittleEndian(v, b.data() + at);
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
 }
 
 } // namespace programs_test
