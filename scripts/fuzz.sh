@@ -1,13 +1,14 @@
 #!/bin/sh
-# Usage: scripts/fuzz.sh SECONDS [ico|bmp]...
-# Installs clang if missing, builds the libFuzzer harnesses of the .ico reader and the .bmp
-# import path, and runs each for SECONDS, seeded with the test fixtures. New inputs collect in
+# Usage: scripts/fuzz.sh SECONDS [ico|bmp|programs]...
+# Installs clang if missing, builds the libFuzzer harnesses of the .ico reader, the .bmp import
+# path and the program and icon library reader, and runs each for SECONDS, seeded with the test
+# fixtures. New inputs collect in
 # build-fuzz/corpus-READER, crashes in build-fuzz/artifacts-READER.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: $0 SECONDS [ico|bmp]...}
 shift
-readers=${*:-ico bmp}
+readers=${*:-ico bmp programs}
 "$top/scripts/deps.sh"
 if ! command -v clang++ >/dev/null 2>&1 || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
     as_root=; [ "$(id -u)" -eq 0 ] || as_root=sudo
@@ -21,7 +22,12 @@ for r in $readers; do
     mkdir -p "$build/corpus-$r" "$build/artifacts-$r"
     seeds=$build/seeds-$r
     rm -rf "$seeds" && mkdir -p "$seeds"
-    cp "$top"/tests/icon/fixtures/*."$r" "$seeds"/
+    if [ "$r" = programs ]; then
+        cp "$top"/tests/programs/fixtures/*.dll "$top"/tests/programs/fixtures/*.exe \
+            "$top"/tests/programs/fixtures/*.icl "$seeds"/
+    else
+        cp "$top"/tests/icon/fixtures/*."$r" "$seeds"/
+    fi
     echo "fuzz_$r: $seconds s"
     "$build/fuzz/fuzz_$r" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts-$r/" \

@@ -106,8 +106,7 @@ QImage decodeBmp(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
-    // Enough for the largest accepted bitmap at 32 bits per pixel, in MiB.
-    reader.setAllocationLimit(int(kMaxBmpPixels * 4 / (1024 * 1024)));
+    useImageAllocationLimit();
     const QImage decoded = reader.read();
     if (decoded.isNull())
         throw EditorError(messages::bitmapNotValid);

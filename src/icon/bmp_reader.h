@@ -1,5 +1,7 @@
 #pragma once
 
+#include "icon/image_limit.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -7,7 +9,7 @@ namespace icon {
 
 // Bitmaps of more pixels than this are refused as too large, before any decoding: they would take
 // too much memory to decode, and only their top-left 32 × 32 pixels are used.
-inline constexpr qint64 kMaxBmpPixels = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxBmpPixels = kMaxPicturePixels;
 // Enough for the largest accepted bitmap at 32 bits per pixel, with room for its headers.
 inline constexpr qint64 kMaxBmpFileBytes = kMaxBmpPixels * 4 + 1024 * 1024;
 // Run-length coded bitmaps up to this size are decoded however few bytes they hold; larger ones

@@ -15,12 +15,12 @@ constexpr int kEntrySize = 16;
 
 } // namespace
 
-std::vector<IcoEntry> readIcoDirectory(QByteArrayView file) {
+std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected) {
     const ByteReader header(file, messages::streamReadError);
     // The reserved word is not checked: it carries no meaning and older writers leave junk in it.
     const int type = header.u16le(2);
     const int count = header.u16le(4);
-    if (type != 1 || count == 0)
+    if (type != int(expected) || count == 0)
         throw EditorError(messages::iconNotValid);
     const std::int64_t directoryEnd = kHeaderSize + std::int64_t(count) * kEntrySize;
     if (!header.has(0, directoryEnd))

@@ -24,10 +24,14 @@ struct IcoImageInfo {
 // describe more than 256.
 inline constexpr int kMaxIcoImageSide = 1024;
 
-// The header and directory of an icon file.
+// The type word of the header: icons and cursors share the layout; a cursor's directory holds
+// its hot spot where an icon's holds planes and depth, which the images' own headers repeat.
+enum class IcoFileType { Icon = 1, Cursor = 2 };
+
+// The header and directory of an icon file, or of a cursor file when `type` says so.
 // Throws "Stream read error" when the data ends inside the 6-byte header or the directory, and
-// "Icon image is not valid" for a type other than 1 (0 is no icon, 2 a cursor), no images, or an
-// image whose data lies outside the file or inside the header and directory.
-std::vector<IcoEntry> readIcoDirectory(QByteArrayView file);
+// "Icon image is not valid" for another type than `type` (0 is no icon, 2 a cursor), no images,
+// or an image whose data lies outside the file or inside the header and directory.
+std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType type = IcoFileType::Icon);
 
 } // namespace icon

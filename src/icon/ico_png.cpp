@@ -2,6 +2,7 @@
 
 #include "icon/alpha_icon.h"
 #include "icon/byte_reader.h"
+#include "icon/image_limit.h"
 #include "surface/editor_error.h"
 
 #include <QBuffer>
@@ -41,8 +42,8 @@ IconImage decodeIcoPng(QByteArrayView image) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
-    // The checked size bounds the decoded image to 4 MiB; the limit is a second guard.
-    reader.setAllocationLimit(16);
+    // The checked size bounds the decoded image to 4 MiB; the shared limit is a second guard.
+    useImageAllocationLimit();
     const QImage decoded = reader.read();
     if (decoded.isNull() || decoded.width() != info.width || decoded.height() != info.height)
         throw EditorError(messages::iconNotValid);

@@ -41,17 +41,20 @@ QImage scaledNearest(const QImage& source, int side) {
 
 } // namespace
 
-IconImage decodeIco(const QByteArray& bytes) {
-    const std::vector<IcoEntry> entries = readIcoDirectory(bytes);
-    std::vector<QByteArrayView> images;
+std::vector<IcoImageInfo> probeIcoImages(const QByteArray& bytes, IcoFileType type) {
     std::vector<IcoImageInfo> infos;
-    for (const IcoEntry& e : entries) {
+    for (const IcoEntry& e : readIcoDirectory(bytes, type)) {
         const QByteArrayView image = QByteArrayView(bytes).sliced(e.offset, e.size);
-        images.push_back(image);
         infos.push_back(isPngImage(image) ? probeIcoPng(image) : probeIcoDib(image));
     }
+    return infos;
+}
 
-    const QByteArrayView chosen = images[chooseIcoImage(infos)];
+IconImage decodeIco(const QByteArray& bytes, IcoFileType type) {
+    const std::vector<IcoEntry> entries = readIcoDirectory(bytes, type);
+    const std::vector<IcoImageInfo> infos = probeIcoImages(bytes, type);
+    const IcoEntry& e = entries[chooseIcoImage(infos)];
+    const QByteArrayView chosen = QByteArrayView(bytes).sliced(e.offset, e.size);
     const IconImage icon = isPngImage(chosen) ? decodeIcoPng(chosen) : decodeIcoDib(chosen);
     if (icon.width() == kIconSide && icon.height() == kIconSide)
         return icon;

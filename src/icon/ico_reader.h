@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <span>
+#include <vector>
 
 namespace icon {
 
@@ -17,8 +18,14 @@ std::size_t chooseIcoImage(std::span<const IcoImageInfo> images);
 // The 32 × 32 icon in an .ico file: the chosen image (see chooseIcoImage), scaled by nearest
 // neighbour when it has another size. Every image's header is checked before one is decoded.
 // The colour image keeps what the file stores under transparent pixels (normally black); the
-// mask is white where transparent. Throws "Stream read error" for data shorter than its header
-// and directory, "Icon image is not valid" for anything else that is not a usable icon.
-surface::IconImage decodeIco(const QByteArray& bytes);
+// mask is white where transparent. A cursor file (`type` Cursor) is read the same way; its hot
+// spot is not used. Throws "Stream read error" for data shorter than its header and directory,
+// "Icon image is not valid" for anything else that is not a usable icon.
+surface::IconImage decodeIco(const QByteArray& bytes, IcoFileType type = IcoFileType::Icon);
+
+// What each image of an icon or cursor file holds, from its own header, in the file's order;
+// checked as decodeIco checks them, with the same errors.
+std::vector<IcoImageInfo> probeIcoImages(const QByteArray& bytes,
+                                         IcoFileType type = IcoFileType::Icon);
 
 } // namespace icon

@@ -1,10 +1,8 @@
 #include "icon/transfer.h"
 
 #include "grid/geometry.h"
-#include "icon/bmp_reader.h"
-#include "icon/file_read.h"
-#include "icon/ico_reader.h"
-#include "surface/editor_error.h"
+#include "icon/icon_side.h"
+#include "icon/picture_fit.h"
 
 namespace icon {
 
@@ -23,21 +21,6 @@ QString extensionOf(const QString& path) {
     return ext;
 }
 
-OpenedPicture readPicture(const QString& path) {
-    OpenedPicture picture;
-    const QString ext = extensionOf(path);
-    if (ext == QLatin1String(".ICO")) {
-        picture.kind = OpenedPicture::Kind::Icon;
-        picture.icon =
-            decodeIco(readWholeFile(path, kMaxInputFileBytes, surface::messages::iconNotValid));
-    } else if (ext == QLatin1String(".BMP")) {
-        picture.kind = OpenedPicture::Kind::Bitmap;
-        picture.bitmap = decodeBmp(readWholeFile(path, kMaxBmpFileBytes,
-                                                 surface::messages::bitmapTooLarge(kMaxBmpPixels)));
-    }
-    return picture;
-}
-
 void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Color transColor) {
     imTrans.setBrushColor(transColor);
     imTrans.fillRect(0, 0, imTrans.width(), imTrans.height());
@@ -51,9 +34,22 @@ void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Col
         imTrans.draw(bitmap);
         break;
     }
+    case OpenedPicture::Kind::Picture: {
+        const QImage cells = paletteCells(picture.picture, transColor);
+        Raster placed(cells.width(), cells.height());
+        placed.setImage(cells);
+        imTrans.draw(placed);
+        break;
+    }
     case OpenedPicture::Kind::Nothing:
         break;
     }
+}
+
+QImage cellsPictureOf(const OpenedPicture& picture, surface::Color transColor) {
+    Raster imTrans(kIconSide, kIconSide);
+    placeOnTransfer(picture, imTrans, transColor);
+    return imTrans.image().copy();
 }
 
 void transferToCells(const Raster& imTrans, Raster& image1) {

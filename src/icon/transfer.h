@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/opened_picture.h"
 #include "surface/color.h"
 #include "surface/icon_image.h"
 #include "surface/raster.h"
@@ -13,20 +14,16 @@ namespace icon {
 // end when that delimiter is a ".", letters a to z upper-cased; otherwise empty.
 QString extensionOf(const QString& path);
 
-// What an opened file puts on the 32 x 32 transfer raster, decoded in full before the
-// picture being edited is touched.
-struct OpenedPicture {
-    enum class Kind { Nothing, Icon, Bitmap } kind = Kind::Nothing;
-    surface::IconImage icon;
-    QImage bitmap;
-};
-// Reads and decodes the file the extension names; any other extension reads nothing.
-OpenedPicture readPicture(const QString& path);
-
 // The transfer raster filled with the transparent colour, then the picture drawn on it: an
-// icon through its mask, a bitmap 1:1 at the top left (cells beyond it keep the fill).
+// icon through its mask, a bitmap 1:1 at the top left, a picture reduced to the table colours
+// with `transColor` for its see-through pixels, 1:1 at the top left (cells beyond a bitmap or
+// picture keep the fill).
 void placeOnTransfer(const OpenedPicture& picture, surface::Raster& imTrans,
                      surface::Color transColor);
+
+// The 32 × 32 picture that the cells take when `picture` is opened with `transColor` as the
+// transparent colour: what a chooser shows of each icon before one is opened.
+QImage cellsPictureOf(const OpenedPicture& picture, surface::Color transColor);
 
 // Every cell of the editing raster takes the colour of its pixel on the transfer raster.
 // Leaves the brush on the last colour; the caller puts the current colour back.

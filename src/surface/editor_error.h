@@ -31,6 +31,18 @@ inline QString bitmapTooLarge(qint64 limitPixels) {
     return QStringLiteral("Bitmap image is too large: the limit is %1 megapixels")
         .arg(limitPixels / (1024 * 1024));
 }
+// A file in which no reader finds anything to open: opening it changes nothing.
+inline QString fileNotReadable(const QString& path) {
+    return QStringLiteral("Cannot read file %1: no icon, cursor, bitmap or picture was found in it")
+        .arg(path);
+}
+// A program or icon library whose headers or resources do not hold together.
+inline QString programNotValid(const QString& path) {
+    return QStringLiteral("Cannot read the icons of %1: the file is damaged").arg(path);
+}
+inline QString noIconsIn(const QString& path) {
+    return QStringLiteral("The file %1 holds no icons").arg(path);
+}
 inline const QString iconNotValid = QStringLiteral("Icon image is not valid");
 inline const QString bitmapNotValid = QStringLiteral("Bitmap image is not valid");
 inline const QString streamReadError = QStringLiteral("Stream read error");

@@ -181,7 +181,7 @@ TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
     const QString notBmp = writeFile(inDir, "not.bmp", QByteArray(300, '\x5a'));
     inDir.mkdir("folder.ico");
     const QString folder = inDir.filePath("folder.ico");
-    // Names that are neither .ico nor .bmp are not read, as in the window: a clear icon.
+    // Names that are neither .ico nor .bmp are read by what they hold; nothing reads text.
     const QString notes = writeFile(inDir, "notes.txt", "hello");
     const QString umlaut =
         writeFile(inDir, QString::fromUtf8("b\u00fcrste.BMP"), fileBytes(fixture("bmp_24bit.bmp")));
@@ -198,19 +198,16 @@ TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
                   cursor + ": " + messages::iconNotValid,
                   notBmp + ": " + messages::bitmapNotValid,
                   folder + ": " + messages::cannotOpenFile(folder),
+                  notes + ": " + messages::fileNotReadable(notes),
               }));
     QStringList written = QDir(out.path()).entryList(QDir::Files);
     written.sort();
-    EXPECT_EQ(written, (QStringList{"bmp_24bit.ico", QString::fromUtf8("b\u00fcrste.ico"),
-                                    "ico_4bit.ico", "notes.ico"}));
+    EXPECT_EQ(written,
+              (QStringList{"bmp_24bit.ico", QString::fromUtf8("b\u00fcrste.ico"), "ico_4bit.ico"}));
     EXPECT_EQ(fileBytes(QDir(out.path()).filePath("ico_4bit.ico")),
               convert::iconFileOf(fixture("ico_4bit.ico")));
     EXPECT_EQ(fileBytes(QDir(out.path()).filePath(QString::fromUtf8("b\u00fcrste.ico"))),
               convert::iconFileOf(fixture("bmp_24bit.bmp")));
-    const IconImage clear = icon::decodeIco(fileBytes(QDir(out.path()).filePath("notes.ico")));
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            ASSERT_TRUE(clear.transparentAt(x, y)) << x << ", " << y;
 }
 
 TEST(Convert, AnIconNameTakenEarlierInTheRunIsNotOverwritten) {

@@ -66,22 +66,13 @@ TEST(Transfer, SavedPicturesOpenToTheSameCells) {
     }
 }
 
-TEST(Transfer, SmallBitmapLeavesTheRestTransparentAndOtherFilesReadNothing) {
+TEST(Transfer, SmallBitmapLeavesTheRestTransparent) {
     GridFixture f;
     openInto(f, icon_test::fixturePath("bmp_small.bmp"), clLime); // 20 x 10
     EXPECT_NE(f.cell(19, 9), clLime);
     EXPECT_EQ(f.cell(20, 0), clLime);
     EXPECT_EQ(f.cell(0, 10), clLime);
     EXPECT_EQ(f.cell(31, 31), clLime);
-
-    QTemporaryDir dir;
-    QFile other(dir.filePath("notes.txt"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("hello");
-    other.close();
-    GridFixture g;
-    openInto(g, other.fileName(), clTeal);
-    EXPECT_EQ(g.cellsOf(clTeal).size(), 1024u);
 }
 
 TEST(Transfer, ClearingWhitensCellsRedrawsTheGridAndKeepsTheCurrentColour) {
@@ -107,10 +98,16 @@ TEST(Transfer, AFileThatFailsToReadThrowsBeforeAnythingChanges) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(QByteArray("\0\0\2\0\1\0", 6)); // a cursor
     bad.close();
+    // Read by what it holds, and nothing reads text: refused instead of opening as nothing.
+    QFile other(dir.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("hello");
+    other.close();
     const Case cases[] = {
         {"missing.ico", messages::cannotOpenFile(dir.filePath("missing.ico"))},
         {"missing.bmp", messages::cannotOpenFile(dir.filePath("missing.bmp"))},
         {"bad.ico", messages::iconNotValid},
+        {"notes.txt", messages::fileNotReadable(dir.filePath("notes.txt"))},
     };
     for (const Case& c : cases) {
         try {

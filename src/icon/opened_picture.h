@@ -1,0 +1,37 @@
+#pragma once
+
+#include "icon/ico_directory.h"
+#include "surface/icon_image.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace icon {
+
+// What an opened file puts on the 32 x 32 transfer raster, decoded in full before the
+// picture being edited is touched.
+struct OpenedPicture {
+    // Nothing: no picture (a value not yet filled); Icon: drawn through its mask; Bitmap: its
+    // pixels 1:1 at the top left; Picture: fitted (picture_fit.h), reduced to the table colours
+    // with the transparent colour of the moment when it is placed.
+    enum class Kind { Nothing, Icon, Bitmap, Picture } kind = Kind::Nothing;
+    surface::IconImage icon;
+    QImage bitmap;
+    QImage picture;
+};
+
+// The picture a file holds. A name ending in .ico or .bmp (any letter case, see extensionOf)
+// decides: the file is read as an icon or a bitmap, with their messages. Any other file is read
+// by what it holds (file_content.h): an icon or cursor file as an icon, a bitmap as a bitmap,
+// anything else as a picture in a format Qt reads (picture_reader.h).
+// Throws "Cannot open file <path>" for a file that cannot be opened, the icon and bitmap readers'
+// messages, the too-large message for pictures beyond the pixel limit, and "Cannot read file
+// <path>: …" for a file that none of these reads (programs among them: the programs layer reads
+// those).
+OpenedPicture readPicture(const QString& path);
+
+// An icon file's bytes as an opened icon: the image decodeIco chooses.
+OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type = IcoFileType::Icon);
+
+} // namespace icon

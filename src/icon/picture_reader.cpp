@@ -1,0 +1,53 @@
+#include "icon/picture_reader.h"
+
+#include "icon/icon_side.h"
+#include "icon/image_limit.h"
+#include "icon/picture_fit.h"
+#include "surface/editor_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace icon {
+
+using surface::EditorError;
+namespace messages = surface::messages;
+
+namespace {
+
+bool isVector(const QByteArray& format) {
+    return format == "svg" || format == "svgz";
+}
+
+} // namespace
+
+std::optional<QImage> readPictureFile(const QString& path) {
+    if (QFileInfo(path).isDir())
+        throw EditorError(messages::cannotOpenFile(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EditorError(messages::cannotOpenFile(path));
+    // Told by the content: the name may say anything.
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return std::nullopt;
+    useImageAllocationLimit();
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxPicturePixels)
+        throw EditorError(messages::bitmapTooLarge(kMaxPicturePixels));
+    // A drawing has no pixels of its own: drawn straight at the size it takes on the grid.
+    if (isVector(reader.format())) {
+        const QSize drawn = size.isValid() && !size.isEmpty()
+                                ? size.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio)
+                                : QSize(kIconSide, kIconSide);
+        reader.setScaledSize(drawn.expandedTo({1, 1}));
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return fitPicture(image);
+}
+
+} // namespace icon

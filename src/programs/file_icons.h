@@ -1,0 +1,36 @@
+#pragma once
+
+#include "icon/opened_picture.h"
+#include "programs/program_icons.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace programs {
+
+// One icon of a file, decoded and ready for icon::placeOnTransfer.
+struct FileIcon {
+    // The resource name or number of an icon in a program or icon library; empty for a file
+    // that is itself one icon, cursor, bitmap or picture.
+    QString name;
+    icon::OpenedPicture picture;
+    // Why this icon cannot be opened when its group or images are damaged (the others may open);
+    // empty when `picture` holds it.
+    QString error;
+};
+
+// The program or icon library at `path`, or nothing when the file is not one: a name ending in
+// .ico or .bmp, or first bytes that are not a program's. Throws as ProgramIcons does for a
+// program, and "Cannot open file <path>" when the file cannot be opened.
+std::optional<ProgramIcons> openProgram(const QString& path);
+
+// Every icon of the file at `path`, in order: a program's or icon library's groups in the order
+// of its resource directory, each opened as that .ico file opens; any other file gives one entry,
+// read as icon::readPicture reads it.
+// Throws icon::readPicture's errors for a file of one picture, ProgramIcons' errors for a program
+// (the file is damaged, or holds no icons), and the first icon's error when not one of a
+// program's icons can be opened.
+std::vector<FileIcon> readFileIcons(const QString& path);
+
+} // namespace programs
