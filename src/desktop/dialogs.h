@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -10,10 +12,17 @@ namespace desktop {
 // What the user answers when closing would lose changes.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+// One icon of a file that holds several, as the icon chooser shows it: the picture it opens
+// as, and its name in the file (a resource name or number).
+struct IconChoice {
+    QImage picture;
+    QString name;
+};
+
 // Everything the main window asks or tells the user in a dialog of its own: the Open and Save
 // dialogs with what they remember between uses (the Open dialog's starting place and last chosen
-// file, the file name the Save dialog proposes), the error report and the question about unsaved
-// changes. The window is given one; tests give it one that answers from a script.
+// file, the file name the Save dialog proposes), the error report, the question about unsaved
+// changes and the icon chooser. The window is given one; tests give it one that answers from a script.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -41,12 +50,18 @@ class Dialogs {
     void showError(const QString& message);
     // Asks "Save changes to the icon?" and waits for the answer.
     SaveChangesAnswer askSaveChanges() { return runSaveChangesQuestion(); }
+    // Shows the icons of a file, the first selected, and waits for a choice: the index of the
+    // icon to open, or nothing when the user cancels.
+    std::optional<std::size_t> chooseIcon(const std::vector<IconChoice>& icons) {
+        return runIconChooser(icons);
+    }
 
   protected:
     virtual std::optional<QString> runOpenDialog(const QString& initialDir) = 0;
     virtual std::optional<QString> runSaveDialog(const QString& proposedName) = 0;
     virtual void report(const QString& title, const QString& text) = 0;
     virtual SaveChangesAnswer runSaveChangesQuestion() = 0;
+    virtual std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) = 0;
 
   private:
     QString openInitialDir_;

@@ -39,6 +39,8 @@ std::unique_ptr<QFileDialog> makeDialog(QWidget* parent, const QString& name, co
 
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialDir) {
     auto dialog = makeDialog(parent, QStringLiteral("OpenDialog1"), kOpenFilter);
+    dialog->setNameFilters(dialog->nameFilters() +
+                           nameFiltersFrom(QString::fromLatin1(kMoreOpenFilters)));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed in is taken as it is, so that a missing file is reported when it is read.
     dialog->setFileMode(QFileDialog::AnyFile);

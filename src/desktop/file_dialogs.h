@@ -13,6 +13,10 @@ namespace desktop {
 inline constexpr const char* kSaveFilter = "Icons (*.ico)|*.ico|All Files (*.*)|*.*";
 inline constexpr const char* kOpenFilter =
     "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*";
+// The Open dialog's further entries, after those: the other files that hold icons.
+inline constexpr const char* kMoreOpenFilters =
+    "Programs and Icon Libraries|*.exe;*.dll;*.cpl;*.ocx;*.scr;*.icl|Cursors|*.cur|"
+    "Pictures|*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg";
 
 // "Name|pattern|…" turned into Qt's name filters, "Name (pattern)". "*.*" matches every file, as
 // it does on the system the filters were written for, so it becomes "*".

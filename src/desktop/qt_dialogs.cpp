@@ -2,6 +2,7 @@
 
 #include "desktop/error_report.h"
 #include "desktop/file_dialogs.h"
+#include "desktop/icon_chooser.h"
 #include "desktop/save_changes_question.h"
 
 #include <QFileDialog>
@@ -33,6 +34,13 @@ void QtDialogs::report(const QString& title, const QString& text) {
 
 SaveChangesAnswer QtDialogs::runSaveChangesQuestion() {
     return saveChangesAnswerOf(makeSaveChangesBox(parent_)->exec());
+}
+
+std::optional<std::size_t> QtDialogs::runIconChooser(const std::vector<IconChoice>& icons) {
+    IconChooser chooser(icons, parent_);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.chosen();
 }
 
 } // namespace desktop

@@ -8,7 +8,7 @@
 namespace desktop {
 
 // The dialogs as Qt shows them: QFileDialog for Open and Save, QMessageBox for the report and
-// the question.
+// the question, IconChooser for the icons of a file.
 class QtDialogs : public Dialogs {
   public:
     void setParentWindow(QWidget* window) override { parent_ = window; }
@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> runSaveDialog(const QString& proposedName) override;
     void report(const QString& title, const QString& text) override;
     SaveChangesAnswer runSaveChangesQuestion() override;
+    std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) override;
 
   private:
     QPointer<QWidget> parent_;

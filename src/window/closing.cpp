@@ -21,7 +21,7 @@ void TZumbel::noteFileInUse(const QString& path, const QByteArray& iconBytes) {
     dialogs().setOpenInitialDir(path);
 }
 
-bool TZumbel::mayClose() {
+bool TZumbel::mayDiscardChanges() {
     if (!hasUnsavedChanges())
         return true;
     switch (dialogs().askSaveChanges()) {
@@ -42,7 +42,7 @@ bool TZumbel::mayClose() {
 }
 
 void TZumbel::closeEvent(QCloseEvent* event) {
-    if (!mayClose()) {
+    if (!mayDiscardChanges()) {
         event->ignore();
         return;
     }

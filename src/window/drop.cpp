@@ -1,6 +1,5 @@
 // A file dropped on the window opens as Open opens it.
 #include "desktop/dropped_file.h"
-#include "icon/transfer.h"
 #include "window/main_window.h"
 
 #include <QDragEnterEvent>
@@ -42,13 +41,6 @@ void TZumbel::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this, [this, file = *path] { dispatch([&] { openDroppedFile(file); }); },
         Qt::QueuedConnection);
-}
-
-void TZumbel::openDroppedFile(const QString& path) {
-    dialogs().setOpenFileName(path);
-    // Read in full before anything changes: a file that fails leaves the picture and the history.
-    placeAsStep(icon::readPicture(path));
-    noteFileInUse(path, cellsIconBytes());
 }
 
 } // namespace window

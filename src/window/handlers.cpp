@@ -181,16 +181,6 @@ void TZumbel::BuSaveClick() {
     noteFileInUse(*path, bytes);
 }
 
-void TZumbel::BuOpenClick() {
-    if (const std::optional<QString> path = dialogs().openFile()) {
-        // Read in full before anything is cleared: a file that fails leaves the picture.
-        placePicture(icon::readPicture(*path));
-        redo_.discard();
-        noteFileInUse(*path, cellsIconBytes());
-    }
-    refresh();
-}
-
 void TZumbel::placePicture(const icon::OpenedPicture& picture) {
     ClearIcon();
     if (picture.kind == icon::OpenedPicture::Kind::Icon)
@@ -246,19 +236,6 @@ void TZumbel::ButtonRoDownClick() {
 }
 
 // Start-up file, settings and the link.
-
-void TZumbel::openStartupFile() {
-    const QString path = desktop::startupPath(arguments_);
-    dialogs().setSaveFileName(path);
-    if (icon::extensionOf(path) != QLatin1String(".ICO"))
-        return;
-    const icon::OpenedPicture picture = icon::readPicture(path);
-    ImLoad->setIcon(picture.icon);
-    // The transfer raster is still fresh and white, the transparent colour at start.
-    ImTrans->raster().drawIcon(picture.icon);
-    TransToCells();
-    refresh();
-}
 
 void TZumbel::readSettings() {
     const auto store = desktop::openUserSettings();

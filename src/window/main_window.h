@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace history {
 enum class ScrollDirection;
@@ -148,8 +149,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     QByteArray cellsIconBytes() const;
     // After a file was opened or saved: what counts as unchanged, and where Open starts.
     void noteFileInUse(const QString& path, const QByteArray& iconBytes);
-    // Asks about unsaved changes; false keeps the window open.
-    bool mayClose();
+    // Asks about unsaved changes before they would be lost; false when the user keeps them (a
+    // Cancel, or a Save that was cancelled or failed).
+    bool mayDiscardChanges();
+    // The icon of the file to open, read in full, chosen by the user where the file holds
+    // several; nothing when the choice is cancelled.
+    std::optional<icon::OpenedPicture> pictureToOpen(const QString& path);
     void connectHandlers();
     void selectTool(int code, TSpeedButton* button);
     void scroll(history::ScrollDirection direction);

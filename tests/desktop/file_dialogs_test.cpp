@@ -48,7 +48,13 @@ TEST(FileDialogs, OpenDialogStartsAtTheLastFileOpened) {
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
     EXPECT_TRUE(d->defaultSuffix().isEmpty());
-    EXPECT_EQ(d->nameFilters(), QStringList({"Icons (*.ico)", "Bitmaps (*.bmp)", "All Files (*)"}));
+    // The three entries of old come first, as they were; the other files that hold icons follow.
+    EXPECT_EQ(d->nameFilters().mid(0, 3),
+              QStringList({"Icons (*.ico)", "Bitmaps (*.bmp)", "All Files (*)"}));
+    EXPECT_EQ(d->nameFilters().mid(3),
+              QStringList({"Programs and Icon Libraries (*.exe *.dll *.cpl *.ocx *.scr *.icl)",
+                           "Cursors (*.cur)",
+                           "Pictures (*.png *.gif *.jpg *.jpeg *.webp *.svg)"}));
     EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Icons (*.ico)"));
     EXPECT_FALSE(d->testOption(QFileDialog::ReadOnly));
     EXPECT_EQ(d->directory().absolutePath(), QDir(dir.path()).absolutePath());

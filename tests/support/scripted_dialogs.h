@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <ostream>
 
 // Readable strings in failure messages.
@@ -28,6 +29,10 @@ class ScriptedDialogs : public desktop::Dialogs {
     // The answer to the question while a ScriptedQuestion watches, and how often it was asked.
     std::optional<desktop::SaveChangesAnswer> questionAnswer;
     int asked = 0;
+    // Whether a test expects the icon chooser, what it answers, and the icons it was shown.
+    bool chooserExpected = false;
+    std::optional<std::size_t> chooserAnswer;
+    std::vector<desktop::IconChoice> iconsShown;
 
   protected:
     std::optional<QString> runOpenDialog(const QString& initialDir) override {
@@ -50,6 +55,12 @@ class ScriptedDialogs : public desktop::Dialogs {
             return *questionAnswer;
         ADD_FAILURE() << "A question about unsaved changes no test expected";
         return desktop::SaveChangesAnswer::Cancel;
+    }
+    std::optional<std::size_t> runIconChooser(const std::vector<desktop::IconChoice>& icons) override {
+        iconsShown = icons;
+        if (!chooserExpected)
+            ADD_FAILURE() << "An icon chooser no test expected, for " << icons.size() << " icons";
+        return chooserExpected ? chooserAnswer : std::nullopt;
     }
 };
 

@@ -56,6 +56,7 @@ TEST(Closing, NothingToAskAbout) {
              s.w.ShapeMouseDown(10);
              penClick(s.w, 3, 3);
              s.dialogs->answer = dir + "/other.ico";
+             ScriptedQuestion discard(s, SaveChangesAnswer::Discard);
              s.w.BuOpenClick();
          }},
         {"saved, drawn, undone back to the saved picture",

@@ -65,6 +65,8 @@ TEST(ConvertIdentity, EveryFixtureConvertsToTheBytesTheWindowSaves) {
         inputs << f.fileName();
     }
     app_test::ScriptedWindow s;
+    // Each Open lets the scribble before it go.
+    app_test::ScriptedQuestion discard(s, desktop::SaveChangesAnswer::Discard);
     int step = 0;
     for (const char* transparent : {"white", "red", "black", "navy", "silver"}) {
         const Color transColor = *convert::colorNamed(QString::fromLatin1(transparent));

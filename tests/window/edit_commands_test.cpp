@@ -121,6 +121,7 @@ TEST(Redo, BringsBackWhatUndoTookBack) {
     const QString icon = yellowIcon(dir);
     for (const Case& c : cases) {
         ScriptedWindow s;
+        app_test::ScriptedQuestion discard(s, desktop::SaveChangesAnswer::Discard);
         run(s, QString::fromLatin1(c.steps), icon);
         EXPECT_EQ(topRow(s.w), QString::fromLatin1(c.row)) << c.steps;
         // The refresh follows the picture; with nothing to redo, not even that happens.

@@ -287,6 +287,8 @@ TEST(Save, WritesTheRefreshedIconAndFailuresKeepTheFile) {
 struct OpenFixture {
     QTemporaryDir dir;
     ScriptedWindow s;
+    // Open over changes not yet saved asks first; these tests let them go.
+    app_test::ScriptedQuestion discard{s, desktop::SaveChangesAnswer::Discard};
 
     // A saved icon with a red cell at (2, 2) and everything else white (transparent).
     QString savedIcon() {
@@ -357,7 +359,7 @@ TEST(Open, AFailedOpenLeavesEverythingAsItWas) {
     }
 }
 
-TEST(Open, CancelledRefreshesAndOtherExtensionsReadNothing) {
+TEST(Open, CancelledRefreshesAndAFileNothingReadsKeepsThePicture) {
     OpenFixture f;
     window::TZumbel& w = f.s.w;
     w.BuOpenClick(); // cancelled
@@ -367,15 +369,18 @@ TEST(Open, CancelledRefreshesAndOtherExtensionsReadNothing) {
 
     w.ShapeMouseDown(10);
     penClick(w, 1, 1);
-    f.s.dialogs->answer = f.file("notes.txt", "hello");
-    w.BuOpenClick();
-    EXPECT_EQ(cellOf(w, 1, 1), clWhite) << "every cell takes the transparent colour";
-    EXPECT_TRUE(w.ImIcon->icon().transparentAt(1, 1));
-    EXPECT_EQ(w.OpenDialogTag, 1);
-    // Undo after an Open restores the snapshot from the last press.
-    w.BuUndoClick();
-    EXPECT_EQ(cellOf(w, 1, 1), clWhite);
-    EXPECT_EQ(cellOf(w, 31, 31), clWhite);
+    const QImage picture = w.Image1->raster().image();
+    const QString notes = f.file("notes.txt", "hello");
+    f.s.dialogs->answer = notes;
+    app_test::ReportRecorder recorder(f.s);
+    EXPECT_FALSE(w.dispatch([&] { w.BuOpenClick(); }));
+    ASSERT_EQ(recorder.reports.size(), 1);
+    EXPECT_TRUE(recorder.reports[0].startsWith("Icon Editor | Cannot read file " + notes))
+        << recorder.reports[0].toStdString();
+    EXPECT_EQ(w.Image1->raster().image(), picture) << "the drawing stays";
+    EXPECT_EQ(cellOf(w, 1, 1), clRed);
+    EXPECT_EQ(w.OpenDialogTag, 0);
+    EXPECT_TRUE(w.hasUnsavedChanges()) << "and is still the one to save";
 }
 
 TEST(StartupFile, OpensAnIconNamedAfterTheProgram) {
@@ -391,13 +396,19 @@ TEST(StartupFile, OpensAnIconNamedAfterTheProgram) {
     EXPECT_EQ(w.dialogs().openFileName(), QString()) << "not opened through the dialog";
 }
 
-TEST(StartupFile, OtherFilesAreOnlyProposedAndAMissingIconIsReported) {
+TEST(StartupFile, OtherFilesOpenAsOpenOpensThemAndAMissingIconIsReported) {
     OpenFixture f;
-    const QString bmp = f.dir.filePath("pic.bmp");
+    const QString bmp =
+        f.file("pic.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
     app_test::ScriptedWindow s({"iconedit", bmp});
     window::TZumbel& w = s.w;
-    EXPECT_EQ(w.dialogs().saveFileName(), bmp);
-    EXPECT_TRUE(w.ImPre->raster().isEmpty());
+    // Saving proposes an icon beside the picture, never the picture itself.
+    EXPECT_EQ(w.dialogs().saveFileName(), f.dir.filePath("pic.ico"));
+    EXPECT_EQ(cellOf(w, 0, 0), clRed);
+    EXPECT_EQ(cellOf(w, 31, 31), clWhite);
+    EXPECT_EQ(w.OpenDialogTag, 1);
+    EXPECT_EQ(w.ImPre->raster().pixel(0, 0), clRed);
+    EXPECT_FALSE(w.hasUnsavedChanges());
 
     // The failed start-up file is reported, and the stored settings are still read, so the
     // next close does not overwrite them with defaults.
@@ -472,7 +483,8 @@ TEST(Settings, CloseWritesAndAFailedWriteIsReportedOnce) {
     OpenFixture f;
     window::TZumbel& w = f.s.w;
     w.show();
-    f.s.dialogs->answer = f.file("a.txt", "x");
+    // A file that opens: the one last opened is what the store keeps.
+    f.s.dialogs->answer = f.file("a.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
     w.BuOpenClick();
     w.move(40, 60);
 
@@ -502,6 +514,7 @@ namespace {
 
 TEST(Shortcuts, TheUsualKeysRunTheCommandButtons) {
     ScriptedWindow s;
+    app_test::ScriptedQuestion discard(s, desktop::SaveChangesAnswer::Discard);
     s.w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.w));
     s.w.activateWindow();

@@ -306,6 +306,7 @@ TEST(KeyboardGestures, SaveNewAndOpenAnIcon) {
     QTemporaryDir dir;
     ShownWindow shown;
     window::TZumbel& w = shown.w();
+    app_test::ScriptedQuestion discard(shown.s, desktop::SaveChangesAnswer::Discard);
     KeyboardDriver keys;
     keys.click(w, w.swatch(2));
     keys.drag(w, line({1, 1}, {6, 2}));

@@ -212,10 +212,16 @@ class Soak {
         const QImage picture = w.Image1->raster().image();
         const int tool = w.Tool;
         const qsizetype reportsBefore = reports.reports.size();
+        // Changes not yet saved are asked about first: kept, or let go.
+        const bool keep = pick(4) == 0;
+        app_test::ScriptedQuestion question(window, keep ? desktop::SaveChangesAnswer::Cancel
+                                                         : desktop::SaveChangesAnswer::Discard);
         click(w.BuOpen);
         if (reports.reports.size() > reportsBefore &&
             (w.Image1->raster().image() != picture || w.Tool != tool))
             failures << QStringLiteral("a failed open changed the picture or the tool");
+        if (keep && question.asked() > 0 && w.Image1->raster().image() != picture)
+            failures << QStringLiteral("an open that kept the changes changed the picture");
     }
 
     void damagedSettings() {

@@ -1,0 +1,85 @@
+#include "desktop/icon_chooser.h"
+
+#include "desktop/identity.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+namespace {
+
+// Each icon at twice its size, so that its cells can be told apart, with room for the
+// selection around it.
+constexpr int kShownSide = 64;
+constexpr int kCellSide = 76;
+constexpr int kColumns = 8;
+constexpr int kRowsShown = 4;
+
+} // namespace
+
+QString iconChoiceText(std::size_t index, std::size_t count, const QString& name) {
+    QString text = QStringLiteral("Icon %1 of %2").arg(index + 1).arg(count);
+    if (!name.isEmpty())
+        text += QStringLiteral(": ") + name;
+    return text;
+}
+
+IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
+    : QDialog(parent), list_(new QListWidget(this)) {
+    setObjectName(QStringLiteral("IconChooser"));
+    setWindowTitle(applicationTitle());
+    setWindowModality(Qt::WindowModal);
+
+    auto* caption = new QLabel(
+        QStringLiteral("This file holds %1 icons. Choose the one to open:").arg(icons.size()), this);
+    caption->setBuddy(list_);
+
+    list_->setViewMode(QListView::IconMode);
+    list_->setFlow(QListView::LeftToRight);
+    list_->setWrapping(true);
+    list_->setMovement(QListView::Static);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setIconSize(QSize(kShownSide, kShownSide));
+    list_->setGridSize(QSize(kCellSide, kCellSide));
+    list_->setAccessibleName(QStringLiteral("Icons"));
+    const int frame = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list_->setMinimumSize(kColumns * kCellSide + frame + 4, kRowsShown * kCellSide + 4);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        // Shown with repeated pixels: the cells stay sharp.
+        const QImage shown = icons[i].picture.scaled(kShownSide, kShownSide, Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation);
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(shown)), QString(), list_);
+        const QString text = iconChoiceText(i, icons.size(), icons[i].name);
+        item->setData(Qt::AccessibleTextRole, text);
+        item->setToolTip(text);
+    }
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Open)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    list_->setFocus();
+}
+
+std::optional<std::size_t> IconChooser::chosen() const {
+    const int row = list_->currentRow();
+    if (row < 0 || !list_->currentItem()->isSelected())
+        return std::nullopt;
+    return std::size_t(row);
+}
+
+} // namespace desktop

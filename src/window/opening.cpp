@@ -1,0 +1,93 @@
+// Opening: Open, the start-up file and a dropped file read every icon a file holds, let the user
+// choose where it holds several, and place the one chosen.
+#include "desktop/startup_path.h"
+#include "icon/transfer.h"
+#include "programs/file_icons.h"
+#include "surface/editor_error.h"
+#include "widgets/image_view.h"
+#include "window/main_window.h"
+
+namespace window {
+
+namespace {
+
+// The name Save proposes for a picture that is no icon: its own, with .ico for its extension.
+QString iconNameFor(const QString& path) {
+    const QString extension = icon::extensionOf(path);
+    const QString base = path.left(path.size() - extension.size());
+    if (base.isEmpty() || base.endsWith(u'/') || base.endsWith(u'\\'))
+        return path + QStringLiteral(".ico");
+    return base + QStringLiteral(".ico");
+}
+
+} // namespace
+
+std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path) {
+    // Read in full before anything changes: a file that fails leaves the picture.
+    const std::vector<programs::FileIcon> icons = programs::readFileIcons(path);
+    if (icons.empty())
+        return std::nullopt;
+    std::size_t index = 0;
+    if (icons.size() > 1) {
+        std::vector<desktop::IconChoice> choices;
+        choices.reserve(icons.size());
+        for (const programs::FileIcon& each : icons)
+            choices.push_back({each.error.isEmpty()
+                                   ? icon::cellsPictureOf(each.picture, TransColor)
+                                   : QImage(),
+                               each.name});
+        const std::optional<std::size_t> chosen = dialogs().chooseIcon(choices);
+        if (!chosen || *chosen >= icons.size())
+            return std::nullopt;
+        index = *chosen;
+    }
+    if (!icons[index].error.isEmpty())
+        throw surface::EditorError(icons[index].error);
+    return icons[index].picture;
+}
+
+void TZumbel::BuOpenClick() {
+    // Open takes no undo step: changes not saved yet are asked about before they are lost.
+    if (!mayDiscardChanges())
+        return;
+    if (const std::optional<QString> path = dialogs().openFile()) {
+        if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(*path)) {
+            placePicture(*picture);
+            redo_.discard();
+            noteFileInUse(*path, cellsIconBytes());
+        }
+    }
+    refresh();
+}
+
+void TZumbel::openDroppedFile(const QString& path) {
+    dialogs().setOpenFileName(path);
+    // A drop is one step of the undo history, so it needs no question.
+    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path)) {
+        placeAsStep(*picture);
+        noteFileInUse(path, cellsIconBytes());
+    }
+}
+
+void TZumbel::openStartupFile() {
+    const QString path = desktop::startupPath(arguments_);
+    dialogs().setSaveFileName(path);
+    if (path.isEmpty())
+        return;
+    if (icon::extensionOf(path) == QLatin1String(".ICO")) {
+        const icon::OpenedPicture picture = icon::readPicture(path);
+        ImLoad->setIcon(picture.icon);
+        // The transfer raster is still fresh and white, the transparent colour at start.
+        ImTrans->raster().drawIcon(picture.icon);
+        TransToCells();
+        refresh();
+        return;
+    }
+    // Any other file opens as Open opens it; saving it never writes an icon over the picture.
+    dialogs().setSaveFileName(iconNameFor(path));
+    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path))
+        placePicture(*picture);
+    refresh();
+}
+
+} // namespace window
