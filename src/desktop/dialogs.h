@@ -22,7 +22,8 @@ struct IconChoice {
 // Everything the main window asks or tells the user in a dialog of its own: the Open and Save
 // dialogs with what they remember between uses (the Open dialog's starting place and last chosen
 // file, the file name the Save dialog proposes), the error report, the question about unsaved
-// changes and the icon chooser. The window is given one; tests give it one that answers from a script.
+// changes and the icon chooser. The window is given one; tests give it one that answers from a
+// script.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;

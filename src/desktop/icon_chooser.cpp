@@ -35,7 +35,8 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     setWindowModality(Qt::WindowModal);
 
     auto* caption = new QLabel(
-        QStringLiteral("This file holds %1 icons. Choose the one to open:").arg(icons.size()), this);
+        QStringLiteral("This file holds %1 icons. Choose the one to open:").arg(icons.size()),
+        this);
     caption->setBuddy(list_);
 
     list_->setViewMode(QListView::IconMode);
@@ -48,7 +49,8 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     list_->setIconSize(QSize(kShownSide, kShownSide));
     list_->setGridSize(QSize(kCellSide, kCellSide));
     list_->setAccessibleName(QStringLiteral("Icons"));
-    const int frame = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int frame =
+        2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     list_->setMinimumSize(kColumns * kCellSide + frame + 4, kRowsShown * kCellSide + 4);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         // Shown with repeated pixels: the cells stay sharp.
@@ -66,7 +68,9 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     buttons->button(QDialogButtonBox::Open)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    // A double click opens; a single click only selects, whatever the style's habit. Enter
+    // reaches the default button.
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);

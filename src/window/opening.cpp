@@ -32,10 +32,9 @@ std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path) {
         std::vector<desktop::IconChoice> choices;
         choices.reserve(icons.size());
         for (const programs::FileIcon& each : icons)
-            choices.push_back({each.error.isEmpty()
-                                   ? icon::cellsPictureOf(each.picture, TransColor)
-                                   : QImage(),
-                               each.name});
+            choices.push_back(
+                {each.error.isEmpty() ? icon::cellsPictureOf(each.picture, TransColor) : QImage(),
+                 each.name});
         const std::optional<std::size_t> chosen = dialogs().chooseIcon(choices);
         if (!chosen || *chosen >= icons.size())
             return std::nullopt;

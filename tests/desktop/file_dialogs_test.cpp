@@ -53,8 +53,7 @@ TEST(FileDialogs, OpenDialogStartsAtTheLastFileOpened) {
               QStringList({"Icons (*.ico)", "Bitmaps (*.bmp)", "All Files (*)"}));
     EXPECT_EQ(d->nameFilters().mid(3),
               QStringList({"Programs and Icon Libraries (*.exe *.dll *.cpl *.ocx *.scr *.icl)",
-                           "Cursors (*.cur)",
-                           "Pictures (*.png *.gif *.jpg *.jpeg *.webp *.svg)"}));
+                           "Cursors (*.cur)", "Pictures (*.png *.gif *.jpg *.jpeg *.webp *.svg)"}));
     EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Icons (*.ico)"));
     EXPECT_FALSE(d->testOption(QFileDialog::ReadOnly));
     EXPECT_EQ(d->directory().absolutePath(), QDir(dir.path()).absolutePath());

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -23,6 +23,8 @@ namespace app_test {
 class ScriptedDialogs : public desktop::Dialogs {
   public:
     std::optional<QString> answer;
+    // Answers for the file dialogs in turn, before `answer` is given again.
+    QList<std::optional<QString>> nextAnswers;
     QStringList shownWith;
     // Where reports go while a ReportRecorder watches.
     std::weak_ptr<QStringList> reports;
@@ -35,13 +37,16 @@ class ScriptedDialogs : public desktop::Dialogs {
     std::vector<desktop::IconChoice> iconsShown;
 
   protected:
+    std::optional<QString> nextAnswer() {
+        return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
+    }
     std::optional<QString> runOpenDialog(const QString& initialDir) override {
         shownWith << QStringLiteral("open ") + initialDir;
-        return answer;
+        return nextAnswer();
     }
     std::optional<QString> runSaveDialog(const QString& proposedName) override {
         shownWith << QStringLiteral("save ") + proposedName;
-        return answer;
+        return nextAnswer();
     }
     void report(const QString& title, const QString& text) override {
         if (const auto list = reports.lock())
@@ -56,7 +61,8 @@ class ScriptedDialogs : public desktop::Dialogs {
         ADD_FAILURE() << "A question about unsaved changes no test expected";
         return desktop::SaveChangesAnswer::Cancel;
     }
-    std::optional<std::size_t> runIconChooser(const std::vector<desktop::IconChoice>& icons) override {
+    std::optional<std::size_t>
+    runIconChooser(const std::vector<desktop::IconChoice>& icons) override {
         iconsShown = icons;
         if (!chooserExpected)
             ADD_FAILURE() << "An icon chooser no test expected, for " << icons.size() << " icons";

@@ -398,8 +398,7 @@ TEST(StartupFile, OpensAnIconNamedAfterTheProgram) {
 
 TEST(StartupFile, OtherFilesOpenAsOpenOpensThemAndAMissingIconIsReported) {
     OpenFixture f;
-    const QString bmp =
-        f.file("pic.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
+    const QString bmp = f.file("pic.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
     app_test::ScriptedWindow s({"iconedit", bmp});
     window::TZumbel& w = s.w;
     // Saving proposes an icon beside the picture, never the picture itself.
