@@ -4,6 +4,7 @@
 #include "icon/bmp_reader.h"
 #include "icon/file_read.h"
 #include "icon/ico_reader.h"
+#include "icon/preview.h"
 #include "surface/editor_error.h"
 
 namespace icon {
@@ -54,6 +55,10 @@ void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Col
     case OpenedPicture::Kind::Nothing:
         break;
     }
+}
+
+surface::IconImage iconOfTransfer(const Raster& imTrans, surface::Color transColor) {
+    return composeIcon(imTrans, transColor).icon();
 }
 
 void transferToCells(const Raster& imTrans, Raster& image1) {

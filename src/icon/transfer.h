@@ -28,6 +28,12 @@ OpenedPicture readPicture(const QString& path);
 void placeOnTransfer(const OpenedPicture& picture, surface::Raster& imTrans,
                      surface::Color transColor);
 
+// The icon Save writes right after an opening, worked out from the transfer raster alone: every
+// cell takes its transfer pixel and every cell's centre lies inside it, so the cells' centres are
+// the transfer raster as it is. The same icon as transferToCells into cleared rasters followed by
+// iconOfCells, without the 256 x 256 raster.
+surface::IconImage iconOfTransfer(const surface::Raster& imTrans, surface::Color transColor);
+
 // Every cell of the editing raster takes the colour of its pixel on the transfer raster.
 // Leaves the brush on the last colour; the caller puts the current colour back.
 void transferToCells(const surface::Raster& imTrans, surface::Raster& image1);
