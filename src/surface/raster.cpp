@@ -234,10 +234,13 @@ void Raster::drawIcon(const IconImage& icon) {
     const int w = std::min(image_.width(), icon.width());
     const int h = std::min(image_.height(), icon.height());
     for (int y = 0; y < h; ++y) {
+        const QRgb* colors = rows32(icon.color(), y);
+        const QRgb* mask = rows32(icon.mask(), y);
+        QRgb* line = row(image_, y);
         for (int x = 0; x < w; ++x) {
-            const QRgb c = toQRgb(icon.colorAt(x, y));
-            QRgb& px = row(image_, y)[x];
-            px = icon.transparentAt(x, y) ? (px ^ c) | 0xFF000000u : c;
+            const QRgb c = toQRgb(colors ? fromQRgb(colors[x]) : icon.colorAt(x, y));
+            const bool clear = mask ? (mask[x] & 0xFFFFFFu) != 0 : icon.transparentAt(x, y);
+            line[x] = clear ? (line[x] ^ c) | 0xFF000000u : c;
         }
     }
 }
