@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace tools {
 
@@ -19,16 +23,17 @@ bool overlayIsInert(const QImage& ovr, bool& white) {
     const QRgb background = surface::toQRgb(surface::clWhite);
     const QRgb silver = surface::toQRgb(surface::clSilver);
     const QRgb black = surface::toQRgb(surface::clBlack);
+    const int width = ovr.width(), height = ovr.height();
+    // Compared row by row with a white row: the common case, all white, at the speed of memcmp.
+    const std::vector<QRgb> whiteRow(static_cast<std::size_t>(width), background);
+    const std::size_t rowBytes = whiteRow.size() * sizeof(QRgb);
     white = true;
-    for (int y = 0; y < ovr.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(ovr.constScanLine(y));
-        QRgb differs = 0; // every pixel looked at, without a branch: the common case is all white
-        for (int x = 0; x < ovr.width(); ++x)
-            differs |= line[x] ^ background;
-        if (differs == 0)
+        if (std::memcmp(line, whiteRow.data(), rowBytes) == 0)
             continue;
         white = false;
-        for (int x = 0; x < ovr.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (line[x] == black || (line[x] == silver && (x != 1 || y != 1)))
                 return false;
     }
@@ -49,40 +54,42 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
         (!ovr.isEmpty() && !overlayIsInert(ovr.image(), white)))
         return false;
     const Color target = image1.pixel(startX, startY);
-    std::array<bool, grid::kCellCount> like{};
-    for (int r = 0; r < grid::kCells; ++r)
-        for (int c = 0; c < grid::kCells; ++c)
-            like[grid::cellIndexOf(c, r)] =
-                image1.pixel(grid::centreOf(c), grid::centreOf(r)) == target;
+    const std::array<Color, grid::kCellCount> colours = grid::cellColours(image1);
+    // One bit per cell, a word per row of cells: bit c of like[r] when cell (c, r) has the
+    // anchor's colour, of area[r] once the fill has reached it.
+    std::array<std::uint32_t, grid::kCells> like{}, area{};
+    for (int n = 0; n < grid::kCellCount; ++n)
+        if (colours[n] == target)
+            like[n / grid::kCells] |= 1u << (n % grid::kCells);
 
     // The block under the anchor: blocks span columns 8c to 8c + 7 and rows 8r + 1 to 8r + 8.
-    std::array<int, grid::kCellCount> pending{};
-    int count = 0;
     if (startX >= 0 && startX < grid::kSize && startY >= 1 && startY <= grid::kSize) {
-        const int seed = grid::cellIndexOf(startX / grid::kPitch, (startY - 1) / grid::kPitch);
-        if (like[seed]) {
-            like[seed] = false;
-            pending[count++] = seed;
-        }
+        const int r = (startY - 1) / grid::kPitch;
+        area[r] = like[r] & (1u << (startX / grid::kPitch));
     }
-    while (count > 0) {
-        const int cell = pending[--count];
-        grid::fillCell(image1, cell);
-        const int c = cell % grid::kCells, r = cell / grid::kCells;
-        auto reach = [&](int nc, int nr) {
-            if (nc < 0 || nr < 0 || nc >= grid::kCells || nr >= grid::kCells)
-                return;
-            const int n = grid::cellIndexOf(nc, nr);
-            if (like[n]) {
-                like[n] = false;
-                pending[count++] = n;
-            }
+    // Grow the area into every like cell that shares an edge with it, sweeping down and up the
+    // rows until a sweep adds nothing.
+    for (bool grew = area != decltype(area){}; grew;) {
+        grew = false;
+        auto widen = [&](int r, std::uint32_t from) {
+            std::uint32_t reached = (area[r] | from) & like[r];
+            for (std::uint32_t wider;
+                 (wider = (reached | reached << 1 | reached >> 1) & like[r]) != reached;)
+                reached = wider;
+            grew |= reached != area[r];
+            area[r] = reached;
         };
-        reach(c - 1, r);
-        reach(c + 1, r);
-        reach(c, r - 1);
-        reach(c, r + 1);
+        for (int r = 0; r < grid::kCells; ++r)
+            widen(r, r > 0 ? area[r - 1] : 0);
+        for (int r = grid::kCells - 1; r >= 0; --r)
+            widen(r, r + 1 < grid::kCells ? area[r + 1] : 0);
     }
+    std::array<int, grid::kCellCount> cells;
+    int count = 0;
+    for (int r = 0; r < grid::kCells; ++r)
+        for (std::uint32_t bits = area[r]; bits != 0; bits &= bits - 1)
+            cells[count++] = grid::cellIndexOf(std::countr_zero(bits), r);
+    grid::fillCells(image1, std::span<const int>(cells.data(), count));
     ovr.setBrushColor(surface::clWhite);
     if (!white)
         ovr.fillRect(0, 0, ovr.width(), ovr.height());
