@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <map>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -161,9 +161,7 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
     ok = ok && ::fstat(s->temp.handle(), &st) == 0;
     if (ok) {
         s->fileSystem = static_cast<quint64>(st.st_dev);
-        keepOpen = std::none_of(staged_.begin(), staged_.end(), [&](const auto& other) {
-            return other->fileSystem == s->fileSystem;
-        });
+        keepOpen = fileSystems_.insert(s->fileSystem).second;
     }
 #endif
     if (ok && !keepOpen) {
@@ -244,6 +242,7 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
             failures.push_back({s->path, s->failure});
     }
     staged_.clear();
+    fileSystems_.clear();
     return failures;
 }
 

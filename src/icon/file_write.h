@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace icon {
@@ -50,6 +51,7 @@ class FileBatch {
   private:
     struct Staged;
     std::vector<std::unique_ptr<Staged>> staged_;
+    std::set<quint64> fileSystems_; // those with a staged file kept open, to be synced through
 };
 
 } // namespace icon
