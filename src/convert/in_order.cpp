@@ -45,17 +45,24 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
 
     std::vector<Converted> outcomes(static_cast<std::size_t>(count));
     std::vector<char> done(static_cast<std::size_t>(count), 0);
+    // Each side is woken only when it waits and the other has what it waits for: a wake-up per
+    // file would cost more than converting a small file.
     std::mutex mutex;
-    std::condition_variable changed;
-    qsizetype next = 0;  // the next input a thread picks up
-    qsizetype taken = 0; // outcomes handed to `take`
+    std::condition_variable ready; // the outcome `take` waits for is there
+    std::condition_variable room;  // a converting thread may run ahead again
+    qsizetype next = 0;            // the next input a thread picks up
+    qsizetype taken = 0;           // outcomes handed to `take`
+    qsizetype awaited = -1;        // the outcome `take` waits for, if it waits
+    int idle = 0;                  // converting threads waiting for room
     bool stop = false;
 
     auto work = [&] {
         Converter converter;
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stop || next >= count || next < taken + kAhead; });
+            ++idle;
+            room.wait(lock, [&] { return stop || next >= count || next < taken + kAhead; });
+            --idle;
             if (stop || next >= count)
                 return;
             const qsizetype i = next++;
@@ -64,36 +71,44 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
             lock.lock();
             outcomes[static_cast<std::size_t>(i)] = std::move(outcome);
             done[static_cast<std::size_t>(i)] = 1;
-            changed.notify_all();
+            if (i == awaited)
+                ready.notify_one();
         }
     };
     std::vector<std::thread> pool;
     for (qsizetype t = 0; t < threads; ++t)
         pool.emplace_back(work);
-    try {
-        for (qsizetype i = 0; i < count; ++i) {
-            Converted outcome;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return done[static_cast<std::size_t>(i)] != 0; });
-                outcome = std::move(outcomes[static_cast<std::size_t>(i)]);
-                taken = i + 1;
-            }
-            changed.notify_all();
-            take(i, std::move(outcome));
-        }
-    } catch (...) {
+    auto finish = [&] {
         {
             const std::lock_guard lock(mutex);
             stop = true;
         }
-        changed.notify_all();
+        room.notify_all();
         for (std::thread& t : pool)
             t.join();
+    };
+    try {
+        for (qsizetype i = 0; i < count; ++i) {
+            Converted outcome;
+            bool wake = false;
+            {
+                std::unique_lock lock(mutex);
+                awaited = i;
+                ready.wait(lock, [&] { return done[static_cast<std::size_t>(i)] != 0; });
+                awaited = -1;
+                outcome = std::move(outcomes[static_cast<std::size_t>(i)]);
+                taken = i + 1;
+                wake = idle > 0 && next < count && next < taken + kAhead;
+            }
+            if (wake)
+                room.notify_all();
+            take(i, std::move(outcome));
+        }
+    } catch (...) {
+        finish();
         throw;
     }
-    for (std::thread& t : pool)
-        t.join();
+    finish();
 }
 
 } // namespace convert
