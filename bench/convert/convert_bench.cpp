@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,11 +26,25 @@ bool ok(int status, const std::string& what) {
     return status == 0;
 }
 
+// Processor time (user and system) of the children waited for so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor seconds of the last measured run, which a busy machine does not inflate the way it
+// inflates the time on the clock.
+double lastCpu = 0;
+
 // Seconds for one process over the batch, or -1 when it failed.
 double timed(const std::vector<std::string>& argv) {
+    const double cpu0 = childrenCpuSeconds();
     const double t0 = bench::nowSeconds();
     const int status = bench::finish(bench::start(argv, true));
     const double t = bench::nowSeconds() - t0;
+    lastCpu = childrenCpuSeconds() - cpu0;
     return ok(status, argv[0]) ? t : -1;
 }
 
@@ -49,12 +64,14 @@ double mogrify(const std::string& program, const std::vector<std::string>& files
 
 double convertPerFile(const std::string& program, const std::vector<std::string>& files,
                       const fs::path& out) {
+    const double cpu0 = childrenCpuSeconds();
     const double t0 = bench::nowSeconds();
     for (const std::string& f : files) {
         const std::string target = (out / fs::path(f).stem()).string() + ".ico";
         if (!ok(bench::finish(bench::start({program, f, target}, true)), program + " " + f))
             return -1;
     }
+    lastCpu = childrenCpuSeconds() - cpu0;
     return bench::nowSeconds() - t0;
 }
 
@@ -107,8 +124,8 @@ int main(int argc, char** argv) {
         {"memory", fs::path("/dev/shm") / tag},
     };
 
-    // Rates by "program, place".
-    std::map<std::string, std::vector<double>> rates;
+    // Rates by "program, place", on the clock and per processor second.
+    std::map<std::string, std::vector<double>> rates, cpuRates;
     auto measure = [&](const std::string& name, double seconds, std::size_t count,
                        const fs::path& out) {
         if (seconds < 0)
@@ -119,6 +136,7 @@ int main(int argc, char** argv) {
             std::exit(1);
         }
         rates[name].push_back(double(count) / seconds);
+        cpuRates[name].push_back(double(count) / lastCpu);
     };
     auto fresh = [](const fs::path& out) {
         fs::remove_all(out);
@@ -156,15 +174,21 @@ int main(int argc, char** argv) {
     std::printf("%zu files (.bmp and .ico, 32 x 32), median of %d interleaved rounds\n",
                 files.size(), rounds);
     std::printf("Like with like: one process over the whole batch each.\n");
-    std::printf("%-12s %22s %18s %10s\n", "output to", "iconedit-convert", "ImageMagick mogrify",
+    std::printf("%-18s %22s %22s %8s\n", "output to", "iconedit-convert", "ImageMagick mogrify",
                 "ratio");
-    for (const auto& [place, out] : places) {
-        const double a = bench::median(rates["iconedit-convert, " + place]);
-        const double b = bench::median(rates["mogrify, " + place]);
-        const std::string where = place == "disk" ? "disk " + out.parent_path().string()
-                                                  : "memory " + out.parent_path().string();
-        std::printf("%-12s %15.0f files/s %11.0f files/s %9.2fx\n", where.c_str(), a, b, a / b);
-    }
+    auto row = [&](const std::map<std::string, std::vector<double>>& from, const char* unit) {
+        for (const auto& [place, out] : places) {
+            const double a = bench::median(from.at("iconedit-convert, " + place));
+            const double b = bench::median(from.at("mogrify, " + place));
+            const std::string where = place + " " + out.parent_path().string();
+            std::printf("%-18s %10.0f %-11s %10.0f %-11s %7.2fx\n", where.c_str(), a, unit, b, unit,
+                        a / b);
+        }
+    };
+    row(rates, "files/s");
+    std::printf("The same runs per second of processor time (user and system), which a busy "
+                "machine\ndoes not inflate:\n");
+    row(cpuRates, "files/cpu-s");
     if (!firstFiles.empty())
         std::printf("Not like with like: ImageMagick convert started once per file (%zu files, "
                     "to the disk): %.1f files/s\n",

@@ -92,10 +92,11 @@ int syncFileSystemOf(int fd) {
 // not ours to replace: renaming over it would swap, say, /dev/null for a plain file. It takes the
 // bytes in place. False when the target turns out to be a file, which is then replaced as usual.
 bool writtenInPlace(const QString& path, const QFileInfo& target, const QByteArray& bytes) {
+    // What the look for links already found out decides: most targets are new or files.
+    if (!target.exists() || target.isFile() || target.isDir())
+        return false;
     struct stat st {};
     const QByteArray native = nativePath(target.absoluteFilePath());
-    if (::stat(native.constData(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
-        return false;
     // No O_CREAT: if it has gone meanwhile, nothing is made in its place.
     const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -157,12 +158,18 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
     bool keepOpen = false;
     bool ok = s->temp.write(bytes) == bytes.size();
 #ifdef Q_OS_UNIX
-    struct stat st {};
-    ok = ok && ::fstat(s->temp.handle(), &st) == 0;
-    if (ok) {
+    // Files of one folder share its file system: asked once per folder.
+    if (const auto known = folderFileSystems_.constFind(s->folder);
+        known != folderFileSystems_.cend()) {
+        s->fileSystem = *known;
+    } else {
+        struct stat st {};
+        ok = ok && ::fstat(s->temp.handle(), &st) == 0;
         s->fileSystem = static_cast<quint64>(st.st_dev);
-        keepOpen = fileSystems_.insert(s->fileSystem).second;
+        if (ok)
+            folderFileSystems_.insert(s->folder, s->fileSystem);
     }
+    keepOpen = ok && fileSystems_.insert(s->fileSystem).second;
 #endif
     if (ok && !keepOpen) {
         s->temp.close();
@@ -243,6 +250,7 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
     }
     staged_.clear();
     fileSystems_.clear();
+    folderFileSystems_.clear();
     return failures;
 }
 

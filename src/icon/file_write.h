@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <set>
@@ -52,6 +53,7 @@ class FileBatch {
     struct Staged;
     std::vector<std::unique_ptr<Staged>> staged_;
     std::set<quint64> fileSystems_; // those with a staged file kept open, to be synced through
+    QHash<QString, quint64> folderFileSystems_;
 };
 
 } // namespace icon
