@@ -32,7 +32,7 @@ QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis&
         columns[static_cast<std::size_t>(x)] = std::min(across.pixelAt(x), source.width() - 1);
     // At whole scales every raster pixel spans the same number of device pixels: repeated
     // without looking each one up.
-    int repeat = width % source.width() == 0 ? width / source.width() : 0;
+    int repeat = source.width() > 0 && width % source.width() == 0 ? width / source.width() : 0;
     for (int x = 0; x < width && repeat > 0; ++x)
         if (columns[static_cast<std::size_t>(x)] != x / repeat) {
             repeat = 0;
