@@ -1,5 +1,6 @@
 #include "icon/file_write.h"
 
+#include "icon/write_in_place.h"
 #include "surface/editor_error.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <set>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,21 +62,6 @@ QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
-bool writeAllTo(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
 // The whole file system holding `fd` on the disk. Elsewhere than on Linux, everything is.
 int syncFileSystemOf(int fd) {
 #ifdef __linux__
@@ -86,33 +71,6 @@ int syncFileSystemOf(int fd) {
     ::sync();
     return 0;
 #endif
-}
-
-// A target that exists and is neither a file nor a folder (a device, a named pipe, a socket) is
-// not ours to replace: renaming over it would swap, say, /dev/null for a plain file. It takes the
-// bytes in place. False when the target turns out to be a file, which is then replaced as usual.
-bool writtenInPlace(const QString& path, const QFileInfo& target, const QByteArray& bytes) {
-    // What the look for links already found out decides: most targets are new or files.
-    if (!target.exists() || target.isFile() || target.isDir())
-        return false;
-    struct stat st {};
-    const QByteArray native = nativePath(target.absoluteFilePath());
-    // No O_CREAT: if it has gone meanwhile, nothing is made in its place.
-    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw EditorError(messages::cannotCreateFile(path));
-    if (::fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
-        ::close(fd); // became a file between the two looks: replace it as a file
-        return false;
-    }
-    bool ok = writeAllTo(fd, bytes);
-    // A block device holds what it is given; a pipe or a character device has nothing to keep.
-    if (ok && S_ISBLK(st.st_mode))
-        ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
-        throw EditorError(messages::streamWriteError);
-    return true;
 }
 
 #endif
@@ -140,10 +98,8 @@ FileBatch::~FileBatch() {
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) {
     const QFileInfo target = followLinks(path);
-#ifdef Q_OS_UNIX
     if (writtenInPlace(path, target, bytes))
         return;
-#endif
     if (target.exists() && !mayReplace(target))
         throw EditorError(messages::cannotCreateFile(path));
 
