@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
                             {"BM_Floor_ReadCentres", "BM_Floor_RasterCopy"},
                             {"BM_GridRepaint_100", "BM_Floor_DeviceCopy_100"},
                             {"BM_GridRepaint_200", "BM_Floor_DeviceCopy_200"},
+                            {"BM_GridLayout_200", "BM_Floor_DeviceCopy_200"},
                             {"BM_Floor_DeviceCopy", ""},
                             {"BM_", "BM_Floor_RasterCopy"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,9 +1,12 @@
 // The grid's repaint at 100 % and 200 %: what the window does to bring the editing raster to the
-// screen, against copying a raster of the device size.
+// screen, against copying a raster of the device size. At 200 % the window keeps the laid-out
+// grid between paints (view::GridPicture): a repaint with nothing changed, one after a cell was
+// painted, and a first layout (the first paint, or a change of scale) are measured apart.
 #include "grid/geometry.h"
 #include "surface/raster.h"
 #include "view/device_picture.h"
 #include "view/grid_axis.h"
+#include "view/grid_picture.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -31,19 +34,41 @@ void floorCopy(benchmark::State& state, int scale) {
     }
 }
 
-// At 100 % the raster is drawn as it is; at other scales it is laid out on device pixels first.
-void repaint(benchmark::State& state, int scale) {
+// At 100 % the raster is drawn as it is; at other scales it is laid out on device pixels first,
+// kept from one paint to the next. With `edit`, one cell changes colour before every paint.
+void repaint(benchmark::State& state, int scale, bool edit = false) {
+    surface::Raster image1(grid::kSize, grid::kSize);
+    image1.setImage(painted());
+    const int side = grid::kSize * scale;
+    QImage screen(side, side, QImage::Format_RGB32);
+    view::GridPicture kept;
+    bool red = false;
+    for (auto _ : state) {
+        if (edit) {
+            image1.setBrushColor((red = !red) ? surface::clRed : surface::clBlue);
+            grid::fillCell(image1, grid::cellIndexOf(17, 9));
+        }
+        QPainter painter(&screen);
+        if (scale == 1) {
+            painter.drawImage(0, 0, image1.image());
+        } else {
+            const view::GridAxis axis(side, view::lineWidthFor(scale), grid::kSize);
+            painter.drawImage(0, 0, kept.picture(image1.image(), axis, axis));
+        }
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+
+// The first paint at a scale: the whole grid laid out afresh.
+void layout(benchmark::State& state, int scale) {
     const QImage raster = painted();
     const int side = grid::kSize * scale;
     QImage screen(side, side, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&screen);
-        if (scale == 1) {
-            painter.drawImage(0, 0, raster);
-        } else {
-            const view::GridAxis axis(side, view::lineWidthFor(scale), grid::kSize);
-            painter.drawImage(0, 0, view::gridPicture(raster, axis, axis));
-        }
+        const view::GridAxis axis(side, view::lineWidthFor(scale), grid::kSize);
+        painter.drawImage(0, 0, view::gridPicture(raster, axis, axis));
         painter.end();
         benchmark::ClobberMemory();
     }
@@ -76,6 +101,14 @@ void BM_GridRepaint_200(benchmark::State& state) {
     repaint(state, 2);
 }
 BENCHMARK(BM_GridRepaint_200);
+void BM_GridRepaint_200_OneCell(benchmark::State& state) {
+    repaint(state, 2, true);
+}
+BENCHMARK(BM_GridRepaint_200_OneCell);
+void BM_GridLayout_200(benchmark::State& state) {
+    layout(state, 2);
+}
+BENCHMARK(BM_GridLayout_200);
 void BM_GridAxes_100(benchmark::State& state) {
     gridAxes(state, 1);
 }

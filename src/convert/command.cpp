@@ -1,9 +1,11 @@
 #include "convert/command.h"
 
 #include "convert/conversion.h"
+#include "convert/in_order.h"
 #include "icon/file_write.h"
 #include "surface/editor_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -98,7 +100,8 @@ QString helpText() {
                "Turns .ico and .bmp files into the 32 x 32, 16-colour icon files that Icon Editor\n"
                "saves: each input is opened as the editor opens it and saved as it saves.\n"
                "\n"
-               "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico\n"
+               "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it to\n"
+               "                         standard output\n"
                "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
                "                         input with the extension .ico\n"
                "  --transparent COLOR    cells of this colour become transparent (default white);\n"
@@ -110,8 +113,14 @@ QString helpText() {
                "not read and gives a fully transparent icon, as in the editor. A file that fails\n"
                "is reported on stderr and the others are still converted. With -d, an input\n"
                "whose icon name an earlier input of the run already took is reported and not\n"
-               "written. Exit status: 0 when every file converted, 1 when any failed, 2 for a\n"
-               "wrong command line.\n")
+               "written.\n"
+               "\n"
+               "Each icon file is written to a temporary file beside it and renamed over the\n"
+               "old one only once complete, so a failure never leaves a damaged file. When the\n"
+               "command exits with 0, every icon file it wrote is on the disk and survives a\n"
+               "power cut. An output that exists and is not a file (a device or a named pipe)\n"
+               "is written in place, never replaced. Exit status: 0 when every file converted,\n"
+               "1 when any failed, 2 for a wrong command line.\n")
         .arg(colorNames());
 }
 
@@ -120,6 +129,12 @@ QString versionText() {
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QFile standardOutput;
+    standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return run(arguments, out, err, standardOutput);
+}
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice& iconOut) {
     const Request request = parseArguments(arguments);
     if (std::holds_alternative<ShowHelp>(request)) {
         out << helpText();
@@ -135,11 +150,27 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;
-    Converter converter;
+    auto report = [&](const QString& input, const QString& message) {
+        err << input << QStringLiteral(": ") << message << u'\n';
+        err.flush();
+        status = kSomeFailed;
+    };
+    // Every icon file goes to a temporary file beside its target at once; they reach the disk
+    // and their names together at the end, so a long list pays for the disk once.
+    icon::FileBatch batch;
     // With -d, inputs of the same base name ("a.bmp", "a.ico", "x/a.bmp") name the same icon;
     // the later one is reported rather than replacing the icon written for the earlier.
     QHash<QString, QString> writtenFrom;
-    for (const QString& input : c.inputs) {
+    QHash<QString, QString> inputOf; // output -> the input whose icon it is, for late failures
+    convertInOrder(c.inputs, c.transColor, [&](qsizetype i, Converted&& converted) {
+        const QString& input = c.inputs[i];
+        if (c.output == QStringLiteral("-")) {
+            if (!converted.error.isEmpty())
+                report(input, converted.error);
+            else if (iconOut.write(converted.iconFile) != converted.iconFile.size())
+                report(input, surface::messages::streamWriteError);
+            return;
+        }
         const QString output = c.folder.isEmpty() ? c.output : outputPathIn(c.folder, input);
         const QString outputKey = QFileInfo(output).absoluteFilePath();
         const QString inputKey = QFileInfo(input).absoluteFilePath();
@@ -147,21 +178,24 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         if (earlier != writtenFrom.cend() && *earlier != inputKey) {
             err << input << QStringLiteral(": not converted: ") << output
                 << QStringLiteral(" holds the icon of ") << *earlier << u'\n';
+            err.flush();
             status = kSomeFailed;
-            continue;
+            return;
+        }
+        if (!converted.error.isEmpty()) {
+            report(input, converted.error);
+            return;
         }
         try {
-            icon::writeFileReplacing(output, converter.iconFileOf(input, c.transColor));
+            batch.add(output, converted.iconFile);
             writtenFrom.insert(outputKey, inputKey);
+            inputOf.insert(output, input);
         } catch (const surface::EditorError& error) {
-            err << input << QStringLiteral(": ") << error.message() << u'\n';
-            status = kSomeFailed;
-        } catch (const std::exception& error) {
-            err << input << QStringLiteral(": ") << QString::fromUtf8(error.what()) << u'\n';
-            status = kSomeFailed;
+            report(input, error.message());
         }
-        err.flush();
-    }
+    });
+    for (const icon::FileBatch::Failure& failure : batch.commit())
+        report(inputOf.value(failure.path), failure.message);
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "surface/color.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -35,7 +36,13 @@ QString helpText();
 QString versionText();
 
 // Does what the arguments ask: one line per failed file on `err`, "FILE: message" with the
-// editor's own message; the files after a failure are still converted.
+// editor's own message; the files after a failure are still converted. The icon of "-o -" goes
+// to `iconOut`, the process's standard output unless given.
+// Every file written is on the disk when this returns kAllConverted: each output goes to a
+// temporary file beside it at once; at the end all of them are put on the disk together, renamed
+// over their targets and their folders put on the disk. A failure in that last step is reported
+// after the others.
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice& iconOut);
 
 } // namespace convert

@@ -1,7 +1,6 @@
 #include "convert/conversion.h"
 
 #include "icon/ico_writer.h"
-#include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/color_names.h"
 
@@ -30,10 +29,8 @@ QString colorNames() {
 
 QByteArray Converter::iconFileOf(const QString& input, Color transColor) {
     const icon::OpenedPicture picture = icon::readPicture(input);
-    icon::clearRasters(imTrans_, imOvr_, image1_, transColor, clBlack);
     icon::placeOnTransfer(picture, imTrans_, transColor);
-    icon::transferToCells(imTrans_, image1_);
-    return icon::encodeIco(icon::iconOfCells(image1_, transColor));
+    return icon::encodeIco(icon::iconOfTransfer(imTrans_, transColor));
 }
 
 QByteArray iconFileOf(const QString& input, Color transColor) {

@@ -17,20 +17,19 @@ std::optional<surface::Color> colorNamed(QStringView name);
 QString colorNames();
 
 // Opens files as the window's Open button does and makes the icon files its Save button writes.
-// Like the window it keeps its rasters from one file to the next: every opening wipes them
-// anyway, and a long list then costs no memory traffic for fresh ones.
+// It keeps its transfer raster from one file to the next: every opening wipes it anyway. One
+// converter serves one thread.
 class Converter {
   public:
     // The .ico file the editor saves after opening `input` with `transColor` as the transparent
-    // colour: the same reading (by extension; any other extension reads nothing), clearing,
-    // transfer into the cells, refresh and encoding. Throws the editor's own error when the file
-    // cannot be read.
+    // colour: the same reading (by extension; any other extension reads nothing) and placing on
+    // the transfer raster; the icon then comes straight from that raster (icon::iconOfTransfer),
+    // which gives the bytes the window's transfer into the cells and refresh give. Throws the
+    // editor's own error when the file cannot be read.
     QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite);
 
   private:
     surface::Raster imTrans_{32, 32};
-    surface::Raster imOvr_{257, 257};
-    surface::Raster image1_{256, 256};
 };
 
 // One file through a converter of its own.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QRect>
-#include <array>
+#include "surface/color.h"
+#include "surface/raster.h"
 
-namespace surface {
-class Raster;
-}
+#include <array>
+#include <span>
 
 namespace grid {
 
@@ -16,10 +15,7 @@ constexpr int kCellCount = 1024; // kCells * kCells
 constexpr int kOverlaySize = 257;
 
 // Half-open rectangle, as the canvas fills it: Left <= x < Right, Top <= y < Bottom.
-struct Rect {
-    int left, top, right, bottom;
-    bool operator==(const Rect&) const = default;
-};
+using Rect = surface::Rect;
 
 using RectTable = std::array<Rect, kCellCount>;
 
@@ -55,6 +51,12 @@ void DrawGrid(surface::Raster& image1);
 
 // Fills one cell's interior with the raster's brush.
 void fillCell(surface::Raster& image1, int index);
+// Fills the interiors of the cells of these indices with the raster's brush, in one pass.
+void fillCells(surface::Raster& image1, std::span<const int> indices);
+
+// The colour at every cell centre, in cell-index order: what Raster::pixel reads there (the
+// invalid colour where the raster has no pixel), read a row at a time.
+std::array<surface::Color, kCellCount> cellColours(const surface::Raster& picture);
 
 // The colour at every cell centre of `picture` (an editing raster or a snapshot of one) into the
 // pixel of the same column and row of the 32 x 32 `thumbnail`.

@@ -1,15 +1,18 @@
 #include "icon/file_write.h"
 
+#include "icon/write_in_place.h"
 #include "surface/editor_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <filesystem>
-#include <system_error>
+#include <map>
+#include <set>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +32,15 @@ bool mayReplace(const QFileInfo& target) {
     return target.isWritable() && (target.permissions() & writeBits);
 }
 
+// What `path` names once its symbolic links are followed; a link to nothing names the file it
+// would create. A loop of links ends at the link where it was noticed.
+QFileInfo followLinks(const QString& path) {
+    QFileInfo target(path);
+    for (int hop = 0; hop < 40 && target.isSymLink(); ++hop)
+        target = QFileInfo(target.symLinkTarget());
+    return target;
+}
+
 // A new, unique file beside `target`, opened unbuffered so that every failed write shows at once.
 bool openTemporaryBeside(const QFileInfo& target, QFile& temp) {
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -44,50 +56,166 @@ bool openTemporaryBeside(const QFileInfo& target, QFile& temp) {
     return false;
 }
 
-bool writeAll(QFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size())
-        return false;
 #ifdef Q_OS_UNIX
-    // On the disk before the rename, so that a crash cannot leave an empty file in its place.
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    file.close();
-    return file.error() == QFileDevice::NoError;
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
 }
+
+// The whole file system holding `fd` on the disk. Elsewhere than on Linux, everything is.
+int syncFileSystemOf(int fd) {
+#ifdef __linux__
+    return ::syncfs(fd);
+#else
+    (void)fd;
+    ::sync();
+    return 0;
+#endif
+}
+
+#endif
 
 } // namespace
 
-// Qt's QSaveFile does the same, but (Qt 6.4) commits a file cut short when its final flush
-// fails, so the steps are our own.
-void writeFileReplacing(const QString& path, const QByteArray& bytes) {
-    QFileInfo target(path);
-    if (target.isSymLink()) // replace the file the link names, keeping the link
-        target = QFileInfo(target.symLinkTarget());
+// A temporary file written and waiting to be renamed over its target.
+struct FileBatch::Staged {
+    QString path;   // as the caller named it, for the messages
+    QString target; // the file it replaces, its links followed
+    QString folder;
+    QFile temp; // open only while it is the first of its file system: the one synced
+    quint64 fileSystem = 0;
+    QString failure; // what went wrong, once something did
+};
+
+FileBatch::FileBatch() = default;
+
+FileBatch::~FileBatch() {
+    for (const auto& s : staged_) {
+        s->temp.close();
+        QFile::remove(s->temp.fileName());
+    }
+}
+
+void FileBatch::add(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target = followLinks(path);
+    if (writtenInPlace(path, target, bytes))
+        return;
     if (target.exists() && !mayReplace(target))
         throw EditorError(messages::cannotCreateFile(path));
 
-    QFile temp;
-    if (!openTemporaryBeside(target, temp))
+    auto s = std::make_unique<Staged>();
+    s->path = path;
+    s->target = target.absoluteFilePath();
+    s->folder = target.absolutePath();
+    if (!openTemporaryBeside(target, s->temp))
         throw EditorError(messages::cannotCreateFile(path));
-    const QString tempPath = temp.fileName();
     if (target.exists())
-        temp.setPermissions(target.permissions());
-
-    if (!writeAll(temp, bytes)) {
-        temp.close();
-        QFile::remove(tempPath);
+        s->temp.setPermissions(target.permissions());
+    bool keepOpen = false;
+    bool ok = s->temp.write(bytes) == bytes.size();
+#ifdef Q_OS_UNIX
+    // Files of one folder share its file system: asked once per folder.
+    if (const auto known = folderFileSystems_.constFind(s->folder);
+        known != folderFileSystems_.cend()) {
+        s->fileSystem = *known;
+    } else {
+        struct stat st {};
+        ok = ok && ::fstat(s->temp.handle(), &st) == 0;
+        s->fileSystem = static_cast<quint64>(st.st_dev);
+        if (ok)
+            folderFileSystems_.insert(s->folder, s->fileSystem);
+    }
+    keepOpen = ok && fileSystems_.insert(s->fileSystem).second;
+#endif
+    if (ok && !keepOpen) {
+        s->temp.close();
+        ok = s->temp.error() == QFileDevice::NoError;
+    }
+    if (!ok) {
+        s->temp.close();
+        QFile::remove(s->temp.fileName());
         throw EditorError(messages::streamWriteError);
     }
-    // Replaces the old file in one step: it is either still all there or all new.
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()),
-                            error);
-    if (error) {
-        QFile::remove(tempPath);
-        throw EditorError(messages::cannotCreateFile(path));
+    staged_.push_back(std::move(s));
+}
+
+std::vector<FileBatch::Failure> FileBatch::commit() {
+    auto fail = [](Staged& s, const QString& message) {
+        if (s.failure.isEmpty())
+            s.failure = message;
+    };
+#ifdef Q_OS_UNIX
+    // The contents on the disk before any rename, so that a power cut cannot leave an empty or
+    // partial file in a target's place. One file alone is synced by itself, as a save always
+    // was; several are synced by their file systems, once each, whatever their number.
+    std::map<quint64, int> anchors; // file system -> an open file on it
+    for (const auto& s : staged_)
+        if (s->temp.isOpen())
+            anchors.emplace(s->fileSystem, s->temp.handle());
+    for (const auto& [fileSystem, fd] : anchors) {
+        const int synced = staged_.size() == 1 ? ::fsync(fd) : syncFileSystemOf(fd);
+        if (synced != 0)
+            for (const auto& s : staged_)
+                if (s->fileSystem == fileSystem)
+                    fail(*s, messages::streamWriteError);
     }
+#endif
+    // Each rename replaces the old file in one step: it is either still all there or all new.
+    std::map<QString, std::vector<Staged*>> renamedIn;
+    for (const auto& s : staged_) {
+        if (!s->failure.isEmpty()) {
+            QFile::remove(s->temp.fileName());
+            continue;
+        }
+#ifdef Q_OS_UNIX
+        const bool renamed = ::rename(nativePath(s->temp.fileName()).constData(),
+                                      nativePath(s->target).constData()) == 0;
+#else
+        const bool renamed = QFile::rename(s->temp.fileName(), s->target);
+#endif
+        if (renamed) {
+            renamedIn[s->folder].push_back(s.get());
+        } else {
+            QFile::remove(s->temp.fileName());
+            fail(*s, messages::cannotCreateFile(s->path));
+        }
+    }
+#ifdef Q_OS_UNIX
+    // The renames on the disk: each folder once. A folder we may not open for reading is
+    // reached through its whole file system instead.
+    for (const auto& [folder, files] : renamedIn) {
+        const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int synced = -1;
+        if (fd >= 0) {
+            synced = ::fsync(fd);
+            ::close(fd);
+        } else if (const auto anchor = anchors.find(files.front()->fileSystem);
+                   anchor != anchors.end()) {
+            synced = syncFileSystemOf(anchor->second);
+        }
+        if (synced != 0)
+            for (Staged* s : files)
+                fail(*s, messages::streamWriteError);
+    }
+#endif
+    std::vector<Failure> failures;
+    for (const auto& s : staged_) {
+        s->temp.close();
+        if (!s->failure.isEmpty())
+            failures.push_back({s->path, s->failure});
+    }
+    staged_.clear();
+    fileSystems_.clear();
+    folderFileSystems_.clear();
+    return failures;
+}
+
+void writeFileReplacing(const QString& path, const QByteArray& bytes) {
+    FileBatch batch;
+    batch.add(path, bytes);
+    const std::vector<FileBatch::Failure> failures = batch.commit();
+    if (!failures.empty())
+        throw EditorError(failures.front().message);
 }
 
 } // namespace icon

@@ -54,14 +54,47 @@ int rowBytes(int width, int bitsPerPixel) {
     return 4 * ((width * bitsPerPixel + 31) / 32);
 }
 
+// Icons hold few colours, mostly in runs: each colour's index is worked out once per run.
+class PaletteIndexer {
+  public:
+    int operator()(Color c) {
+        if (c != last_) {
+            last_ = c;
+            index_ = nearestPaletteIndex(c);
+        }
+        return index_;
+    }
+
+  private:
+    Color last_ = kInvalidColor;
+    int index_ = 0;
+};
+
+// Whether each pixel of a row is transparent, and its colour, read a row at a time.
+struct IconRow {
+    IconRow(const IconImage& icon, int y)
+        : icon_(icon), y_(y), color_(rows32(icon.color(), y)), mask_(rows32(icon.mask(), y)) {}
+    bool transparentAt(int x) const {
+        return mask_ ? (mask_[x] & 0xFFFFFFu) != 0 : icon_.transparentAt(x, y_);
+    }
+    Color colorAt(int x) const { return color_ ? fromQRgb(color_[x]) : icon_.colorAt(x, y_); }
+
+  private:
+    const IconImage& icon_;
+    int y_;
+    const QRgb* color_;
+    const QRgb* mask_;
+};
+
 QByteArray colorPixels(const IconImage& icon) {
     const int w = icon.width(), h = icon.height(), stride = rowBytes(w, 4);
     QByteArray out(qsizetype(stride) * h, '\0');
+    PaletteIndexer indexOf;
     for (int y = 0; y < h; ++y) {
         char* row = out.data() + qsizetype(h - 1 - y) * stride; // bottom row first
+        const IconRow pixels(icon, y);
         for (int x = 0; x < w; ++x) {
-            const int index =
-                icon.transparentAt(x, y) ? 0 : nearestPaletteIndex(icon.colorAt(x, y));
+            const int index = pixels.transparentAt(x) ? 0 : indexOf(pixels.colorAt(x));
             row[x / 2] = char(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
         }
     }
@@ -73,8 +106,9 @@ QByteArray maskPixels(const IconImage& icon) {
     QByteArray out(qsizetype(stride) * h, '\0');
     for (int y = 0; y < h; ++y) {
         char* row = out.data() + qsizetype(h - 1 - y) * stride;
+        const IconRow pixels(icon, y);
         for (int x = 0; x < w; ++x)
-            if (icon.transparentAt(x, y))
+            if (pixels.transparentAt(x))
                 row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
     }
     return out;

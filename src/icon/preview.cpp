@@ -12,19 +12,28 @@ void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre) {
 
 IconParts composeIcon(const surface::Raster& imPre, Color transColor) {
     IconParts parts;
-    parts.mask.setBrushColor(surface::clWhite);
-    parts.mask.fillRect(0, 0, kIconSide, kIconSide);
-    parts.color.setBrushColor(surface::clBlack);
-    parts.color.fillRect(0, 0, kIconSide, kIconSide);
+    QImage mask(kIconSide, kIconSide, QImage::Format_RGB32);
+    QImage color(kIconSide, kIconSide, QImage::Format_RGB32);
+    // A preview of another size or not yet drawn reads as the invalid colour where it has no
+    // pixel, as Raster::pixel gives it.
+    const bool whole =
+        !imPre.isEmpty() && imPre.width() >= kIconSide && imPre.height() >= kIconSide;
     for (int y = 0; y < kIconSide; ++y) {
+        const auto* from =
+            whole ? reinterpret_cast<const QRgb*>(imPre.image().constScanLine(y)) : nullptr;
+        auto* maskLine = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        auto* colorLine = reinterpret_cast<QRgb*>(color.scanLine(y));
         for (int x = 0; x < kIconSide; ++x) {
-            const Color c = imPre.pixel(x, y);
-            if (c != transColor) {
-                parts.mask.setPixel(x, y, surface::clBlack);
-                parts.color.setPixel(x, y, c);
-            }
+            const Color c = from ? surface::fromQRgb(from[x]) : imPre.pixel(x, y);
+            const bool clear = c == transColor;
+            maskLine[x] = surface::toQRgb(clear ? surface::clWhite : surface::clBlack);
+            colorLine[x] = surface::toQRgb(clear ? surface::clBlack : c);
         }
     }
+    parts.mask.setImage(mask);
+    parts.mask.setBrushColor(surface::clWhite);
+    parts.color.setImage(color);
+    parts.color.setBrushColor(surface::clBlack);
     return parts;
 }
 

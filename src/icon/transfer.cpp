@@ -3,6 +3,7 @@
 #include "grid/geometry.h"
 #include "icon/icon_side.h"
 #include "icon/picture_fit.h"
+#include "icon/preview.h"
 
 namespace icon {
 
@@ -50,6 +51,10 @@ QImage cellsPictureOf(const OpenedPicture& picture, surface::Color transColor) {
     Raster imTrans(kIconSide, kIconSide);
     placeOnTransfer(picture, imTrans, transColor);
     return imTrans.image().copy();
+}
+
+surface::IconImage iconOfTransfer(const Raster& imTrans, surface::Color transColor) {
+    return composeIcon(imTrans, transColor).icon();
 }
 
 void transferToCells(const Raster& imTrans, Raster& image1) {

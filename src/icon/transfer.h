@@ -25,6 +25,12 @@ void placeOnTransfer(const OpenedPicture& picture, surface::Raster& imTrans,
 // transparent colour: what a chooser shows of each icon before one is opened.
 QImage cellsPictureOf(const OpenedPicture& picture, surface::Color transColor);
 
+// The icon Save writes right after an opening, worked out from the transfer raster alone: every
+// cell takes its transfer pixel and every cell's centre lies inside it, so the cells' centres are
+// the transfer raster as it is. The same icon as transferToCells into cleared rasters followed by
+// iconOfCells, without the 256 x 256 raster.
+surface::IconImage iconOfTransfer(const surface::Raster& imTrans, surface::Color transColor);
+
 // Every cell of the editing raster takes the colour of its pixel on the transfer raster.
 // Leaves the brush on the last colour; the caller puts the current colour back.
 void transferToCells(const surface::Raster& imTrans, surface::Raster& image1);

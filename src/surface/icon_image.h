@@ -6,6 +6,19 @@
 
 namespace surface {
 
+// A row of a 32-bit image as QImage::pixel() reads it, the alpha byte aside, for reading a whole
+// picture without a call per pixel; nullptr for the other formats, which are read pixel by pixel.
+inline const QRgb* rows32(const QImage& image, int y) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    default:
+        return nullptr;
+    }
+}
+
 // An icon as the editor holds it: a colour image and an AND mask of one size, both 32-bit.
 // A mask pixel is white where the icon is transparent.
 class IconImage {

@@ -3,7 +3,9 @@
 #include "surface/icon_image.h"
 
 #include <QPainter>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -53,25 +55,50 @@ void Raster::setPixel(int x, int y, Color color) {
     row(image_, y)[x] = toQRgb(color);
 }
 
-void Raster::fillRect(int left, int top, int right, int bottom) {
-    ensure();
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, image_.width());
-    bottom = std::min(bottom, image_.height());
-    if (left >= right)
+namespace {
+
+// The picture's size comes in as numbers: asking the QImage is a call into Qt for every one.
+void fillOne(uchar* bits, qsizetype stride, int width, int height, QRgb value, Rect r) {
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    r.left = std::max(r.left, 0);
+    r.top = std::max(r.top, 0);
+    r.right = std::min(r.right, width);
+    r.bottom = std::min(r.bottom, height);
+    if (r.left >= r.right)
         return;
+    const int n = r.right - r.left;
+    const QRgb quad[4] = {value, value, value, value};
+    for (int y = r.top; y < r.bottom; ++y) {
+        QRgb* from = reinterpret_cast<QRgb*>(bits + y * stride) + r.left;
+        if (n >= 4 && n <= 8) {
+            // A cell's seven pixels: two overlapping stores beat a loop set up for long rows.
+            std::memcpy(from, quad, sizeof quad);
+            std::memcpy(from + n - 4, quad, sizeof quad);
+        } else {
+            std::fill(from, from + n, value);
+        }
+    }
+}
+
+} // namespace
+
+void Raster::fillRect(int left, int top, int right, int bottom) {
+    fillRects(std::span<const Rect>(std::array{Rect{left, top, right, bottom}}));
+}
+
+void Raster::fillRects(std::span<const Rect> rects) {
+    if (rects.empty())
+        return;
+    ensure();
     const QRgb value = toQRgb(brushColor_);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int y = top; y < bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(line + left, line + right, value);
-    }
+    const int width = image_.width(), height = image_.height();
+    for (const Rect& r : rects)
+        fillOne(bits, stride, width, height, value, r);
 }
 
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
@@ -234,10 +261,13 @@ void Raster::drawIcon(const IconImage& icon) {
     const int w = std::min(image_.width(), icon.width());
     const int h = std::min(image_.height(), icon.height());
     for (int y = 0; y < h; ++y) {
+        const QRgb* colors = rows32(icon.color(), y);
+        const QRgb* mask = rows32(icon.mask(), y);
+        QRgb* line = row(image_, y);
         for (int x = 0; x < w; ++x) {
-            const QRgb c = toQRgb(icon.colorAt(x, y));
-            QRgb& px = row(image_, y)[x];
-            px = icon.transparentAt(x, y) ? (px ^ c) | 0xFF000000u : c;
+            const QRgb c = toQRgb(colors ? fromQRgb(colors[x]) : icon.colorAt(x, y));
+            const bool clear = mask ? (mask[x] & 0xFFFFFFu) != 0 : icon.transparentAt(x, y);
+            line[x] = clear ? (line[x] ^ c) | 0xFF000000u : c;
         }
     }
 }

@@ -4,10 +4,17 @@
 
 #include <QImage>
 #include <QPoint>
+#include <span>
 
 namespace surface {
 
 class IconImage;
+
+// Half-open rectangle, as the canvas fills it: left <= x < right, top <= y < bottom.
+struct Rect {
+    int left, top, right, bottom;
+    bool operator==(const Rect&) const = default;
+};
 
 // A picture of an image component and its canvas: the raster comes into being white, at the
 // component's size, at the first drawing; until then it is empty and reads as the invalid colour.
@@ -40,6 +47,8 @@ class Raster {
 
     // Fills left <= x < right, top <= y < bottom with the brush; corners in either order.
     void fillRect(int left, int top, int right, int bottom);
+    // Fills every rectangle as fillRect does, the picture made writable once for all.
+    void fillRects(std::span<const Rect> rects);
     void moveTo(int x, int y) { penPos_ = {x, y}; }
     // A line in the pen colour from the pen position to (x, y), the end point excluded for a
     // one-pixel pen; wider pens stroke centred with round caps.

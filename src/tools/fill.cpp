@@ -2,11 +2,105 @@
 
 #include "grid/geometry.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace tools {
 
 using surface::Color;
 
+namespace {
+
+// Whether the overlay's picture cannot change what the fill does: it holds no black pixel (a
+// black block centre would be filled) and no silver one (silver joins the flood), except the
+// reference pixel a shape leaves at (1, 1): its block is either all silver anyway or not silver
+// at all, and row 0 above it is no block's, so it joins nothing. `white`: nothing but white.
+bool overlayIsInert(const QImage& ovr, bool& white) {
+    const QRgb background = surface::toQRgb(surface::clWhite);
+    const QRgb silver = surface::toQRgb(surface::clSilver);
+    const QRgb black = surface::toQRgb(surface::clBlack);
+    const int width = ovr.width(), height = ovr.height();
+    // Compared row by row with a white row: the common case, all white, at the speed of memcmp.
+    const std::vector<QRgb> whiteRow(static_cast<std::size_t>(width), background);
+    const std::size_t rowBytes = whiteRow.size() * sizeof(QRgb);
+    white = true;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(ovr.constScanLine(y));
+        if (std::memcmp(line, whiteRow.data(), rowBytes) == 0)
+            continue;
+        white = false;
+        for (int x = 0; x < width; ++x)
+            if (line[x] == black || (line[x] == silver && (x != 1 || y != 1)))
+                return false;
+    }
+    return true;
+}
+
+// The fill worked out on the 32 x 32 cells instead of the overlay's pixels, where that is
+// provably the same. On an inert overlay (above) the silver blocks are exactly the cells of the
+// anchor's colour; the blocks lie edge to edge, so two of them touch exactly when their cells
+// share an edge, and the blocks' centres are the cells' centres. So the area the overlay's flood
+// reaches is the four-connected area of cells begun at the block under the anchor pixel; the
+// overlay then ends all white. False, having done nothing, when the overlay holds a picture
+// that could take part: then only the pixels can tell.
+bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
+    bool white = false; // stays so for an overlay not yet drawn on
+    if (image1.width() != grid::kSize || image1.height() != grid::kSize ||
+        ovr.width() != grid::kOverlaySize || ovr.height() != grid::kOverlaySize ||
+        (!ovr.isEmpty() && !overlayIsInert(ovr.image(), white)))
+        return false;
+    const Color target = image1.pixel(startX, startY);
+    const std::array<Color, grid::kCellCount> colours = grid::cellColours(image1);
+    // One bit per cell, a word per row of cells: bit c of like[r] when cell (c, r) has the
+    // anchor's colour, of area[r] once the fill has reached it.
+    std::array<std::uint32_t, grid::kCells> like{}, area{};
+    for (int n = 0; n < grid::kCellCount; ++n)
+        if (colours[n] == target)
+            like[n / grid::kCells] |= 1u << (n % grid::kCells);
+
+    // The block under the anchor: blocks span columns 8c to 8c + 7 and rows 8r + 1 to 8r + 8.
+    if (startX >= 0 && startX < grid::kSize && startY >= 1 && startY <= grid::kSize) {
+        const int r = (startY - 1) / grid::kPitch;
+        area[r] = like[r] & (1u << (startX / grid::kPitch));
+    }
+    // Grow the area into every like cell that shares an edge with it, sweeping down and up the
+    // rows until a sweep adds nothing.
+    for (bool grew = area != decltype(area){}; grew;) {
+        grew = false;
+        auto widen = [&](int r, std::uint32_t from) {
+            std::uint32_t reached = (area[r] | from) & like[r];
+            for (std::uint32_t wider;
+                 (wider = (reached | reached << 1 | reached >> 1) & like[r]) != reached;)
+                reached = wider;
+            grew |= reached != area[r];
+            area[r] = reached;
+        };
+        for (int r = 0; r < grid::kCells; ++r)
+            widen(r, r > 0 ? area[r - 1] : 0);
+        for (int r = grid::kCells - 1; r >= 0; --r)
+            widen(r, r + 1 < grid::kCells ? area[r + 1] : 0);
+    }
+    std::array<int, grid::kCellCount> cells;
+    int count = 0;
+    for (int r = 0; r < grid::kCells; ++r)
+        for (std::uint32_t bits = area[r]; bits != 0; bits &= bits - 1)
+            cells[count++] = grid::cellIndexOf(std::countr_zero(bits), r);
+    grid::fillCells(image1, std::span<const int>(cells.data(), count));
+    ovr.setBrushColor(surface::clWhite);
+    if (!white)
+        ovr.fillRect(0, 0, ovr.width(), ovr.height());
+    return true;
+}
+
+} // namespace
+
 void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
+    if (fillByCells(image1, ovr, startX, startY))
+        return;
     const Color target = image1.pixel(startX, startY);
     ovr.setBrushColor(surface::clSilver);
     for (int y = 4; y <= ovr.height(); y += grid::kPitch) {

@@ -8,6 +8,16 @@
 
 namespace view {
 
+namespace {
+
+template <int N> void repeatEach(const QRgb* from, QRgb* line, int pixels) {
+    for (int p = 0; p < pixels; ++p)
+        for (int k = 0; k < N; ++k)
+            line[p * N + k] = from[p];
+}
+
+} // namespace
+
 QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis& down) {
     const QImage source =
         raster.depth() == 32 ? raster : raster.convertToFormat(QImage::Format_ARGB32);
@@ -20,6 +30,14 @@ QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis&
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         columns[static_cast<std::size_t>(x)] = std::min(across.pixelAt(x), source.width() - 1);
+    // At whole scales every raster pixel spans the same number of device pixels: repeated
+    // without looking each one up.
+    int repeat = source.width() > 0 && width % source.width() == 0 ? width / source.width() : 0;
+    for (int x = 0; x < width && repeat > 0; ++x)
+        if (columns[static_cast<std::size_t>(x)] != x / repeat) {
+            repeat = 0;
+            break;
+        }
     int previous = -1;
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -31,8 +49,17 @@ QImage gridPicture(const QImage& raster, const GridAxis& across, const GridAxis&
             continue;
         }
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        for (int x = 0; x < width; ++x)
-            line[x] = from[columns[static_cast<std::size_t>(x)]];
+        switch (repeat) {
+        case 2:
+            repeatEach<2>(from, line, source.width());
+            break;
+        case 3:
+            repeatEach<3>(from, line, source.width());
+            break;
+        default:
+            for (int x = 0; x < width; ++x)
+                line[x] = from[columns[static_cast<std::size_t>(x)]];
+        }
         previous = row;
     }
     return out;

@@ -23,6 +23,9 @@ class GridAxis {
     // The raster pixel shown at device pixel `device`; -1 outside the drawn raster.
     int pixelAt(int device) const;
 
+    // The same layout: every device pixel shows the same raster pixel, lines equally wide.
+    bool operator==(const GridAxis&) const = default;
+
   private:
     int lineWidth_;
     std::vector<int> starts_;

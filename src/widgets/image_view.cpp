@@ -105,7 +105,7 @@ void TImage::paintEvent(QPaintEvent*) {
             return;
         }
         const GridAxes axes = view::gridAxesOf(placement, shown.width(), shown.height());
-        QImage onScreen = view::gridPicture(shown, axes.across, axes.down);
+        QImage onScreen = gridPicture_.picture(shown, axes.across, axes.down);
         if (decorated) {
             QPainter frame(&onScreen);
             decoration_->paint(frame, axes);

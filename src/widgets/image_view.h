@@ -2,6 +2,7 @@
 
 #include "surface/icon_image.h"
 #include "surface/raster.h"
+#include "view/grid_picture.h"
 #include "tools/shift_state.h"
 
 #include <QWidget>
@@ -83,6 +84,8 @@ class TImage : public QWidget {
     bool leftHeld_ = false;
     bool clickPending_ = false;
     const GridDecoration* decoration_ = nullptr;
+    // The grid laid out on device pixels, kept between paints.
+    view::GridPicture gridPicture_;
 };
 
 } // namespace widgets

@@ -1,9 +1,11 @@
+#include "../icon/special_files.h"
 #include "convert/command.h"
 #include "convert/conversion.h"
 #include "icon/ico_reader.h"
 #include "icon/ico_writer.h"
 #include "surface/editor_error.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,13 +43,16 @@ struct Outcome {
     QString out;
     QString err;
 };
-Outcome runCommand(const QStringList& arguments) {
+Outcome runCommand(const QStringList& arguments, QIODevice* iconOut = nullptr) {
     Outcome r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.status = convert::run(arguments, out, err);
+    QBuffer unused;
+    unused.open(QIODevice::WriteOnly);
+    r.status = convert::run(arguments, out, err, iconOut ? *iconOut : unused);
     out.flush();
     err.flush();
+    EXPECT_TRUE(unused.data().isEmpty()) << "nothing on standard output unless asked for";
     return r;
 }
 
@@ -353,4 +358,87 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_TRUE(help.out.startsWith("Usage: iconedit-convert [--transparent COLOR] INPUT..."));
     EXPECT_TRUE(help.out.contains("black maroon green olive"));
     EXPECT_EQ(help.err, QString());
+}
+
+TEST(Convert, ADashAsTheOutputWritesTheIconToStandardOutput) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // where a file named "-" would appear
+    QBuffer standardOutput;
+    standardOutput.open(QIODevice::WriteOnly);
+    const Outcome r = runCommand({fixture("ico_4bit.ico"), "-o", "-"}, &standardOutput);
+    EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+    EXPECT_EQ(standardOutput.data(), convert::iconFileOf(fixture("ico_4bit.ico")));
+    EXPECT_EQ(r.out, QString());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QDir::setCurrent(before);
+
+    // A file that fails writes nothing there.
+    QBuffer nothing;
+    nothing.open(QIODevice::WriteOnly);
+    const QString missing = dir.filePath("missing.bmp");
+    const Outcome failed = runCommand({missing, "-o", "-"}, &nothing);
+    EXPECT_EQ(failed.status, convert::kSomeFailed);
+    EXPECT_EQ(failed.err, missing + ": " + messages::cannotOpenFile(missing) + "\n");
+    EXPECT_TRUE(nothing.data().isEmpty());
+}
+
+// An output that is a named pipe or a device is written in place and stays what it is.
+TEST(Convert, AnOutputThatIsNotAFileIsWrittenInPlace) {
+    QTemporaryDir dir;
+    const QString input = fixture("bmp_24bit.bmp");
+    const QString pipePath = dir.filePath("pipe.ico");
+    icon_test::NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.made());
+    const Outcome toPipe = runCommand({input, "-o", pipePath});
+    EXPECT_EQ(toPipe.status, convert::kAllConverted) << toPipe.err.toStdString();
+    EXPECT_EQ(pipe.readAvailable(), convert::iconFileOf(input));
+    EXPECT_EQ(icon_test::nodeKind(pipePath), "pipe");
+
+    const QString full = dir.filePath("full.ico");
+    if (!icon_test::makeDeviceNode(full, icon_test::kFullDevice))
+        GTEST_SKIP() << "no right to make and open a device node here; the pipe was checked";
+    const Outcome toFull = runCommand({input, "-o", full});
+    EXPECT_EQ(toFull.status, convert::kSomeFailed);
+    EXPECT_EQ(toFull.err, input + ": " + messages::streamWriteError + "\n");
+    EXPECT_EQ(icon_test::nodeKind(full), "character device 1,7");
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"full.ico", "pipe.ico"}));
+}
+
+// A list long enough to be converted on several threads: every icon and every message as one
+// by one, the messages in the order of the inputs.
+TEST(Convert, ALongListConvertsAsOneByOne) {
+    QTemporaryDir in;
+    QTemporaryDir out;
+    const QDir inDir(in.path());
+    const char* const sources[] = {"bmp_24bit.bmp", "ico_4bit.ico", "bmp_rle8.bmp", "ico_png.ico",
+                                   "ico_1bit.ico"};
+    QStringList inputs;
+    QStringList expectedErrors;
+    for (int n = 0; n < 200; ++n) {
+        const QString name = QStringLiteral("in%1").arg(n, 3, 10, QChar(u'0'));
+        if (n % 37 == 5) {
+            inputs << writeFile(inDir, name + ".ico", QByteArray(300, '\x5a'));
+            expectedErrors << inputs.back() + ": " + messages::iconNotValid;
+        } else {
+            const char* source = sources[n % std::size(sources)];
+            const QString ext = QString::fromLatin1(source).right(4);
+            inputs << writeFile(inDir, name + ext, fileBytes(fixture(source)));
+        }
+    }
+    const Outcome r = runCommand(QStringList{"--transparent", "red", "-d", out.path()} + inputs);
+    EXPECT_EQ(r.status, convert::kSomeFailed);
+    EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts), expectedErrors);
+    const QDir outDir(out.path());
+    EXPECT_EQ(outDir.entryList(QDir::Files | QDir::Hidden).size(),
+              inputs.size() - expectedErrors.size());
+    for (const QString& input : inputs) {
+        const QString output = convert::outputPathIn(out.path(), input);
+        if (expectedErrors.contains(input + ": " + messages::iconNotValid))
+            EXPECT_FALSE(QFile::exists(output));
+        else
+            EXPECT_EQ(fileBytes(output), convert::iconFileOf(input, clRed)) << output.toStdString();
+    }
 }

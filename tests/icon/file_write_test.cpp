@@ -1,10 +1,12 @@
 #include "icon/file_write.h"
+#include "special_files.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 #ifdef __linux__
@@ -222,4 +224,155 @@ TEST(WriteFileReplacing, WriteThatFailsPartWayKeepsTheOldFile) {
     // Without the limit the same call succeeds: the failure was the cut-short write.
     writeFileReplacing(path, kNew);
     EXPECT_EQ(contentOf(path), kNew);
+}
+
+// Something that is not a file, given as the target: never replaced or removed, but written in
+// place where it takes bytes; through a link as well.
+enum class Node { Pipe, NullDevice, FullDevice, Socket };
+enum class Outcome { Written, CannotCreate, WriteError };
+
+struct InPlaceCase {
+    const char* name;
+    Node node;
+    bool throughLink;
+    Outcome outcome;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteInPlace : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(WriteInPlace, NeverReplacesWhatIsNotAFile) {
+    const InPlaceCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString node = dir.filePath("node.ico");
+    std::unique_ptr<icon_test::NamedPipe> pipe;
+    std::unique_ptr<icon_test::SocketFile> socket;
+    switch (c.node) {
+    case Node::Pipe:
+        pipe = std::make_unique<icon_test::NamedPipe>(node);
+        ASSERT_TRUE(pipe->made());
+        break;
+    case Node::NullDevice:
+    case Node::FullDevice:
+        if (!icon_test::makeDeviceNode(node, c.node == Node::NullDevice ? icon_test::kNullDevice
+                                                                        : icon_test::kFullDevice))
+            GTEST_SKIP() << "no right to make and open a device node here";
+        break;
+    case Node::Socket:
+        socket = std::make_unique<icon_test::SocketFile>(node);
+        ASSERT_TRUE(socket->made());
+        break;
+    }
+    const std::string kind = icon_test::nodeKind(node);
+    QString path = node;
+    if (c.throughLink) {
+        path = dir.filePath("link.ico");
+        ASSERT_TRUE(QFile::link(node, path));
+    }
+    const QStringList before = entries(dir.path());
+
+    if (c.outcome == Outcome::Written) {
+        writeFileReplacing(path, kNew);
+    } else {
+        const QString message = c.outcome == Outcome::CannotCreate
+                                    ? messages::cannotCreateFile(path)
+                                    : messages::streamWriteError;
+        EXPECT_TRUE(throwsEditorError([&] { writeFileReplacing(path, kNew); }, message));
+    }
+    if (pipe) {
+        EXPECT_EQ(pipe->readAvailable(), kNew);
+    }
+    EXPECT_EQ(icon_test::nodeKind(node), kind);
+    if (c.throughLink) {
+        EXPECT_EQ(icon_test::nodeKind(path), "link");
+    }
+    EXPECT_EQ(entries(dir.path()), before); // no temporary file left, nothing made beside
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, WriteInPlace,
+    ::testing::Values(InPlaceCase{"pipe", Node::Pipe, false, Outcome::Written},
+                      InPlaceCase{"link_to_pipe", Node::Pipe, true, Outcome::Written},
+                      InPlaceCase{"null_device", Node::NullDevice, false, Outcome::Written},
+                      InPlaceCase{"link_to_null_device", Node::NullDevice, true, Outcome::Written},
+                      // A device that refuses the bytes fails as a full disk does.
+                      InPlaceCase{"full_device", Node::FullDevice, false, Outcome::WriteError},
+                      // A socket cannot be opened for writing: not a target at all.
+                      InPlaceCase{"socket", Node::Socket, false, Outcome::CannotCreate}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileBatch, TargetsChangeOnlyAtTheCommitAndThenAllAtOnce) {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    makeFile(d + "/old.ico", kOld);
+    makeFile(d + "/real.ico", kOld);
+    ASSERT_TRUE(QFile::link(d + "/real.ico", d + "/link.ico"));
+    const QByteArray second = QByteArray(766, '\x33');
+    const QByteArray third = QByteArray(766, '\x44');
+
+    FileBatch batch;
+    batch.add(d + "/new.ico", kNew);
+    batch.add(d + "/old.ico", second);
+    batch.add(d + "/link.ico", third);
+    // Only the temporary files beside the targets so far.
+    EXPECT_EQ(contentOf(d + "/old.ico"), kOld);
+    EXPECT_EQ(contentOf(d + "/real.ico"), kOld);
+    EXPECT_FALSE(QFile::exists(d + "/new.ico"));
+    EXPECT_EQ(entries(d).size(), 3 + 3);
+
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(contentOf(d + "/new.ico"), kNew);
+    EXPECT_EQ(contentOf(d + "/old.ico"), second);
+    EXPECT_EQ(contentOf(d + "/real.ico"), third);
+    EXPECT_EQ(icon_test::nodeKind(d + "/link.ico"), "link");
+    EXPECT_EQ(entries(d), (QStringList{"link.ico", "new.ico", "old.ico", "real.ico"}));
+
+    // The batch serves again after its commit.
+    batch.add(d + "/new.ico", second);
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(contentOf(d + "/new.ico"), second);
+}
+
+TEST(FileBatch, ABatchDroppedWithoutCommitChangesNothing) {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    makeFile(d + "/old.ico", kOld);
+    {
+        FileBatch batch;
+        batch.add(d + "/old.ico", kNew);
+        batch.add(d + "/new.ico", kNew);
+    }
+    EXPECT_EQ(contentOf(d + "/old.ico"), kOld);
+    EXPECT_EQ(entries(d), QStringList{"old.ico"});
+}
+
+TEST(FileBatch, AFileThatFailsLeavesTheOthersToTheCommit) {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    makeFile(d + "/readonly.ico", kOld);
+    ASSERT_TRUE(QFile::setPermissions(d + "/readonly.ico", QFile::ReadOwner));
+
+    FileBatch batch;
+    batch.add(d + "/a.ico", kNew);
+    EXPECT_TRUE(throwsEditorError([&] { batch.add(d + "/missing/b.ico", kNew); },
+                                  messages::cannotCreateFile(d + "/missing/b.ico")));
+    EXPECT_TRUE(throwsEditorError([&] { batch.add(d + "/readonly.ico", kNew); },
+                                  messages::cannotCreateFile(d + "/readonly.ico")));
+    batch.add(d + "/c.ico", kNew);
+    // A target that became a folder after its bytes were staged cannot be renamed over: that
+    // one fails at the commit, the others still land.
+    batch.add(d + "/late.ico", kNew);
+    ASSERT_TRUE(QDir(d).mkpath("late.ico/inside"));
+
+    const std::vector<FileBatch::Failure> failures = batch.commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, d + "/late.ico");
+    EXPECT_EQ(failures[0].message, messages::cannotCreateFile(d + "/late.ico"));
+    EXPECT_EQ(contentOf(d + "/a.ico"), kNew);
+    EXPECT_EQ(contentOf(d + "/c.ico"), kNew);
+    EXPECT_EQ(contentOf(d + "/readonly.ico"), kOld);
+    EXPECT_EQ(entries(d), (QStringList{"a.ico", "c.ico", "late.ico", "readonly.ico"}));
 }

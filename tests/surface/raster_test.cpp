@@ -209,3 +209,24 @@ TEST(Raster, WholeRasterDrawStaysIndependentOfItsSource) {
     src.setPixel(3, 3, clNavy);
     EXPECT_EQ(dst.pixel(3, 3), clWhite);
 }
+
+// Several rectangles at once are the same as one fillRect each, widths of one to nine pixels
+// included (runs of four to eight take another path), clipped at the edges; none at all leaves a
+// raster not yet drawn on empty.
+TEST(Raster, FillRectsIsFillRectForEach) {
+    const Rect rects[] = {{1, 1, 8, 8},    {12, 3, 11, 9},   {20, 0, 24, 2},
+                          {3, 20, 11, 21}, {30, 30, 40, 40}, {-3, 25, 2, 27},
+                          {5, 5, 5, 9},    {14, 14, 17, 15}, {9, 24, 18, 26}};
+    Raster many(32, 32), one(32, 32);
+    many.setBrushColor(clRed);
+    one.setBrushColor(clRed);
+    many.fillRects(rects);
+    for (const Rect& r : rects)
+        one.fillRect(r.left, r.top, r.right, r.bottom);
+    EXPECT_EQ(many.image(), one.image());
+    EXPECT_EQ(countColor(many, clRed), 49 + 6 + 8 + 8 + 4 + 4 + 3 + 18);
+
+    Raster untouched(8, 8);
+    untouched.fillRects({});
+    EXPECT_TRUE(untouched.isEmpty());
+}

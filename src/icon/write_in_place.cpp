@@ -1,0 +1,72 @@
+#include "icon/write_in_place.h"
+
+#include "surface/editor_error.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace icon {
+
+using surface::EditorError;
+namespace messages = surface::messages;
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+bool writeAllTo(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writtenInPlace(const QString& path, const QFileInfo& target, const QByteArray& bytes) {
+    // What the look for links already found out decides: most targets are new or files.
+    if (!target.exists() || target.isFile() || target.isDir())
+        return false;
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(target.absoluteFilePath());
+    // No O_CREAT: if it has gone meanwhile, nothing is made in its place.
+    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw EditorError(messages::cannotCreateFile(path));
+    if (::fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
+        ::close(fd); // became a file between the two looks: replace it as a file
+        return false;
+    }
+    bool ok = writeAllTo(fd, bytes);
+    // A block device holds what it is given; a pipe or a character device has nothing to keep.
+    if (ok && S_ISBLK(st.st_mode))
+        ok = ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        throw EditorError(messages::streamWriteError);
+    return true;
+}
+
+#else
+
+bool writtenInPlace(const QString&, const QFileInfo&, const QByteArray&) {
+    return false;
+}
+
+#endif
+
+} // namespace icon
