@@ -12,10 +12,10 @@ namespace desktop {
 
 namespace {
 
-// Each icon at twice its size, so that its cells can be told apart, with room for the
-// selection around it.
+// Each icon at twice its size, so that its cells can be told apart, with its name below it.
 constexpr int kShownSide = 64;
-constexpr int kCellSide = 76;
+constexpr int kCellSide = 80;
+constexpr int kCellHeight = 100;
 constexpr int kColumns = 8;
 constexpr int kRowsShown = 4;
 
@@ -47,17 +47,22 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setIconSize(QSize(kShownSide, kShownSide));
-    list_->setGridSize(QSize(kCellSide, kCellSide));
+    list_->setGridSize(QSize(kCellSide, kCellHeight));
     list_->setAccessibleName(QStringLiteral("Icons"));
     const int frame =
         2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    list_->setMinimumSize(kColumns * kCellSide + frame + 4, kRowsShown * kCellSide + 4);
+    list_->setMinimumSize(kColumns * kCellSide + frame + 4, kRowsShown * kCellHeight + 4);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         // Shown with repeated pixels: the cells stay sharp.
         const QImage shown = icons[i].picture.scaled(kShownSide, kShownSide, Qt::IgnoreAspectRatio,
                                                      Qt::FastTransformation);
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(shown)), QString(), list_);
+        // Selected, an icon keeps its colours: the selection shows on its name.
+        const QPixmap pixmap = QPixmap::fromImage(shown);
+        QIcon icon(pixmap);
+        icon.addPixmap(pixmap, QIcon::Selected);
         const QString text = iconChoiceText(i, icons.size(), icons[i].name);
+        auto* item = new QListWidgetItem(
+            icon, icons[i].name.isEmpty() ? QString::number(i + 1) : icons[i].name, list_);
         item->setData(Qt::AccessibleTextRole, text);
         item->setToolTip(text);
     }
