@@ -1,10 +1,13 @@
 #include "desktop/identity.h"
+#include "icon/image_limit.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Pictures pasted before any file was read decode up to the same limit as opened ones.
+    icon::useImageAllocationLimit();
     // The title names the program; the window's caption is its own.
     QApplication::setApplicationName(desktop::applicationTitle());
     // Lets the desktop match the window to its menu entry.
