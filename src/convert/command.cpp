@@ -2,6 +2,7 @@
 
 #include "convert/conversion.h"
 #include "convert/in_order.h"
+#include "convert/listing.h"
 #include "icon/file_write.h"
 #include "surface/editor_error.h"
 
@@ -35,6 +36,8 @@ Request parseArguments(const QStringList& arguments) {
     Conversion c;
     bool hasOutput = false;
     bool hasFolder = false;
+    bool hasTransparent = false;
+    bool list = false;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -46,6 +49,10 @@ Request parseArguments(const QStringList& arguments) {
             optionsEnded = true;
             continue;
         }
+        if (arg == QStringLiteral("--list")) {
+            list = true;
+            continue;
+        }
         // The options that take a value: "--transparent red" or "--transparent=red".
         QString name = arg;
         std::optional<QString> value;
@@ -55,7 +62,7 @@ Request parseArguments(const QStringList& arguments) {
             value = arg.mid(eq + 1);
         }
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
-            name != QStringLiteral("-d"))
+            name != QStringLiteral("-d") && name != QStringLiteral("--index"))
             return usage(QStringLiteral("unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
@@ -67,7 +74,17 @@ Request parseArguments(const QStringList& arguments) {
             if (!color)
                 return usage(
                     QStringLiteral("unknown colour %1 (one of: %2)").arg(*value, colorNames()));
+            hasTransparent = true;
             c.transColor = *color;
+        } else if (name == QStringLiteral("--index")) {
+            if (c.index)
+                return usage(QStringLiteral("--index given twice"));
+            bool ok = false;
+            const qulonglong number = value->toULongLong(&ok);
+            if (!ok || number < 1 || value->startsWith(u'+'))
+                return usage(
+                    QStringLiteral("--index needs a number from 1 up, not %1").arg(*value));
+            c.index = std::size_t(number);
         } else if (name == QStringLiteral("-o")) {
             if (hasOutput)
                 return usage(QStringLiteral("-o given twice"));
@@ -82,6 +99,12 @@ Request parseArguments(const QStringList& arguments) {
     }
     if (c.inputs.isEmpty())
         return usage(QStringLiteral("no input file"));
+    if (list) {
+        // A listing writes no icon, so what only shapes icons has no place in it.
+        if (hasOutput || hasFolder || c.index || hasTransparent)
+            return usage(QStringLiteral("--list takes no -o, -d, --index or --transparent"));
+        return ListIcons{c.inputs};
+    }
     if (hasOutput == hasFolder)
         return usage(QStringLiteral("give either -o OUTPUT.ico or -d FOLDER"));
     if (hasOutput && c.inputs.size() > 1)
@@ -95,32 +118,46 @@ Request parseArguments(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-               "Usage: iconedit-convert [--transparent COLOR] INPUT... -o OUTPUT.ico | -d FOLDER\n"
+               "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
+               "                        -o OUTPUT.ico | -d FOLDER\n"
+               "       iconedit-convert --list INPUT...\n"
                "\n"
-               "Turns .ico and .bmp files into the 32 x 32, 16-colour icon files that Icon Editor\n"
-               "saves: each input is opened as the editor opens it and saved as it saves.\n"
+               "Turns icons, cursors, bitmaps, pictures and the icons of programs and icon\n"
+               "libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each\n"
+               "input is opened as the editor opens it and saved as it saves.\n"
                "\n"
                "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it to\n"
                "                         standard output\n"
                "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
-               "                         input with the extension .ico\n"
+               "                         input with the extension .ico; an input of several\n"
+               "                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...\n"
+               "  --index N              convert the N-th icon (from 1) of each INPUT; without\n"
+               "                         it the first, or with -d every icon\n"
+               "  --list                 print the icons of each INPUT, one line each:\n"
+               "                         INDEX NAME IMAGE..., converting nothing\n"
                "  --transparent COLOR    cells of this colour become transparent (default white);\n"
                "                         one of: %1\n"
                "  --help                 show this help\n"
                "  --version              show the version\n"
                "\n"
-               "Only names ending in .ico or .bmp (any letter case) are read; any other input is\n"
-               "not read and gives a fully transparent icon, as in the editor. A file that fails\n"
-               "is reported on stderr and the others are still converted. With -d, an input\n"
-               "whose icon name an earlier input of the run already took is reported and not\n"
-               "written.\n"
+               "Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;\n"
+               "any other input is read by what it holds: a program or icon library (.exe, .dll,\n"
+               ".icl, ...), an icon, a cursor, a bitmap or a picture. A program's icons come in\n"
+               "the order of its resources. A file that nothing reads, or that fails, is\n"
+               "reported on stderr and the others are still converted. With -d, an input whose\n"
+               "icon name an earlier input of the run already took is reported and not written.\n"
+               "\n"
+               "--list prints, for each icon, its index, its resource name or number (- for a\n"
+               "file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS\n"
+               "(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several\n"
+               "inputs each line starts with \"INPUT: \".\n"
                "\n"
                "Each icon file is written to a temporary file beside it and renamed over the\n"
                "old one only once complete, so a failure never leaves a damaged file. When the\n"
                "command exits with 0, every icon file it wrote is on the disk and survives a\n"
                "power cut. An output that exists and is not a file (a device or a named pipe)\n"
-               "is written in place, never replaced. Exit status: 0 when every file converted,\n"
-               "1 when any failed, 2 for a wrong command line.\n")
+               "is written in place, never replaced. Exit status: 0 when every file converted\n"
+               "(or was listed), 1 when any failed, 2 for a wrong command line.\n")
         .arg(colorNames());
 }
 
@@ -148,6 +185,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         err << wrong->message << QStringLiteral("\nTry 'iconedit-convert --help'.\n");
         return kUsageError;
     }
+    if (const auto* listing = std::get_if<ListIcons>(&request))
+        return listIcons(listing->inputs, out, err) ? kAllConverted : kSomeFailed;
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;
     auto report = [&](const QString& input, const QString& message) {
@@ -162,36 +201,54 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // the later one is reported rather than replacing the icon written for the earlier.
     QHash<QString, QString> writtenFrom;
     QHash<QString, QString> inputOf; // output -> the input whose icon it is, for late failures
-    convertInOrder(c.inputs, c.transColor, [&](qsizetype i, Converted&& converted) {
+    // Without --index, -o takes an input's first icon and -d every one.
+    const std::optional<std::size_t> index =
+        c.index ? *c.index - 1
+                : (c.folder.isEmpty() ? std::optional<std::size_t>(0) : std::nullopt);
+    convertInOrder(c.inputs, c.transColor, index, [&](qsizetype i, Converted&& converted) {
         const QString& input = c.inputs[i];
-        if (c.output == QStringLiteral("-")) {
-            if (!converted.error.isEmpty())
-                report(input, converted.error);
-            else if (iconOut.write(converted.iconFile) != converted.iconFile.size())
-                report(input, surface::messages::streamWriteError);
-            return;
-        }
-        const QString output = c.folder.isEmpty() ? c.output : outputPathIn(c.folder, input);
-        const QString outputKey = QFileInfo(output).absoluteFilePath();
-        const QString inputKey = QFileInfo(input).absoluteFilePath();
-        const auto earlier = writtenFrom.constFind(outputKey);
-        if (earlier != writtenFrom.cend() && *earlier != inputKey) {
-            err << input << QStringLiteral(": not converted: ") << output
-                << QStringLiteral(" holds the icon of ") << *earlier << u'\n';
-            err.flush();
-            status = kSomeFailed;
-            return;
-        }
         if (!converted.error.isEmpty()) {
             report(input, converted.error);
             return;
         }
-        try {
-            batch.add(output, converted.iconFile);
-            writtenFrom.insert(outputKey, inputKey);
-            inputOf.insert(output, input);
-        } catch (const surface::EditorError& error) {
-            report(input, error.message());
+        const bool several = converted.icons.size() > 1;
+        for (const ConvertedIcon& each : converted.icons) {
+            // An icon among several is named by its place in the file, in messages as in names.
+            const QString source =
+                several ? input + QStringLiteral(": icon %1").arg(each.number) : input;
+            if (c.output == QStringLiteral("-")) {
+                if (!each.error.isEmpty())
+                    report(source, each.error);
+                else if (iconOut.write(each.iconFile) != each.iconFile.size())
+                    report(source, surface::messages::streamWriteError);
+                continue;
+            }
+            const QString output =
+                c.folder.isEmpty() ? c.output
+                                   : outputPathIn(c.folder, input,
+                                                  several ? std::optional<std::size_t>(each.number)
+                                                          : std::nullopt);
+            const QString outputKey = QFileInfo(output).absoluteFilePath();
+            const QString inputKey = QFileInfo(input).absoluteFilePath();
+            const auto earlier = writtenFrom.constFind(outputKey);
+            if (earlier != writtenFrom.cend() && *earlier != inputKey) {
+                err << source << QStringLiteral(": not converted: ") << output
+                    << QStringLiteral(" holds the icon of ") << *earlier << u'\n';
+                err.flush();
+                status = kSomeFailed;
+                continue;
+            }
+            if (!each.error.isEmpty()) {
+                report(source, each.error);
+                continue;
+            }
+            try {
+                batch.add(output, each.iconFile);
+                writtenFrom.insert(outputKey, inputKey);
+                inputOf.insert(output, source);
+            } catch (const surface::EditorError& error) {
+                report(source, error.message());
+            }
         }
     });
     for (const icon::FileBatch::Failure& failure : batch.commit())

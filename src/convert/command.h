@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 #include <variant>
 
 namespace convert {
 
-// Exit statuses: every file converted; at least one failed; the command line was wrong.
+// Exit statuses: every file converted (or listed); at least one failed; the command line was
+// wrong.
 inline constexpr int kAllConverted = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
@@ -21,13 +23,20 @@ struct Conversion {
     surface::Color transColor = surface::clWhite;
     QString output; // -o: the one input's icon file
     QString folder; // -d: a folder for every input's icon file
+    // --index: the icon of each input to convert, from 1; without it the first, or with -d every
+    // icon of an input that holds several.
+    std::optional<std::size_t> index;
+};
+// --list: the icons of each input, converting nothing.
+struct ListIcons {
+    QStringList inputs;
 };
 struct ShowHelp {};
 struct ShowVersion {};
 struct UsageError {
     QString message;
 };
-using Request = std::variant<Conversion, ShowHelp, ShowVersion, UsageError>;
+using Request = std::variant<Conversion, ListIcons, ShowHelp, ShowVersion, UsageError>;
 
 // The arguments after the program's name.
 Request parseArguments(const QStringList& arguments);

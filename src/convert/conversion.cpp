@@ -2,7 +2,9 @@
 
 #include "icon/ico_writer.h"
 #include "icon/transfer.h"
+#include "programs/file_icons.h"
 #include "surface/color_names.h"
+#include "surface/editor_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,18 +29,50 @@ QString colorNames() {
     return names.join(u' ');
 }
 
-QByteArray Converter::iconFileOf(const QString& input, Color transColor) {
-    const icon::OpenedPicture picture = icon::readPicture(input);
-    icon::placeOnTransfer(picture, imTrans_, transColor);
-    return icon::encodeIco(icon::iconOfTransfer(imTrans_, transColor));
+std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
+                                                  std::optional<std::size_t> index) {
+    const std::vector<programs::FileIcon> icons = programs::readFileIcons(input);
+    if (index && *index >= icons.size())
+        throw EditorError(noIconNumbered(*index + 1, icons.size()));
+    const std::size_t first = index.value_or(0);
+    const std::size_t end = index ? first + 1 : icons.size();
+    std::vector<ConvertedIcon> converted;
+    converted.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) {
+        ConvertedIcon each{i + 1, {}, icons[i].error};
+        if (each.error.isEmpty()) {
+            icon::placeOnTransfer(icons[i].picture, imTrans_, transColor);
+            each.iconFile = icon::encodeIco(icon::iconOfTransfer(imTrans_, transColor));
+        }
+        converted.push_back(std::move(each));
+    }
+    return converted;
 }
 
-QByteArray iconFileOf(const QString& input, Color transColor) {
-    return Converter().iconFileOf(input, transColor);
+QByteArray Converter::iconFileOf(const QString& input, Color transColor, std::size_t index) {
+    ConvertedIcon one = std::move(iconFilesOf(input, transColor, index).front());
+    if (!one.error.isEmpty())
+        throw EditorError(one.error);
+    return one.iconFile;
 }
 
-QString outputPathIn(const QString& folder, const QString& input) {
-    return QDir(folder).filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".ico"));
+QByteArray iconFileOf(const QString& input, Color transColor, std::size_t index) {
+    return Converter().iconFileOf(input, transColor, index);
+}
+
+QString noIconNumbered(std::size_t number, std::size_t count) {
+    return QStringLiteral("There is no icon %1: the file holds %2 icon%3")
+        .arg(number)
+        .arg(count)
+        .arg(count == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString outputPathIn(const QString& folder, const QString& input,
+                     std::optional<std::size_t> number) {
+    QString name = QFileInfo(input).completeBaseName();
+    if (number)
+        name += QStringLiteral("-%1").arg(*number);
+    return QDir(folder).filePath(name + QStringLiteral(".ico"));
 }
 
 } // namespace convert

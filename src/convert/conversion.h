@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace convert {
 
@@ -16,26 +17,46 @@ std::optional<surface::Color> colorNamed(QStringView name);
 // The sixteen names in palette order, for the help text.
 QString colorNames();
 
+// One icon of a file, converted: its icon file, or why that icon cannot be opened.
+struct ConvertedIcon {
+    std::size_t number = 1; // its place among the file's icons, from 1
+    QByteArray iconFile;
+    QString error; // empty when converted
+};
+
 // Opens files as the window's Open button does and makes the icon files its Save button writes.
 // It keeps its transfer raster from one file to the next: every opening wipes it anyway. One
 // converter serves one thread.
 class Converter {
   public:
-    // The .ico file the editor saves after opening `input` with `transColor` as the transparent
-    // colour: the same reading (by extension; any other extension reads nothing) and placing on
-    // the transfer raster; the icon then comes straight from that raster (icon::iconOfTransfer),
-    // which gives the bytes the window's transfer into the cells and refresh give. Throws the
-    // editor's own error when the file cannot be read.
-    QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite);
+    // The .ico files the editor saves after opening icons of `input` with `transColor` as the
+    // transparent colour: the file is read as the window reads it (programs::readFileIcons: a
+    // program or icon library gives its icons in resource order, any other file one picture) and
+    // each icon placed on the transfer raster; the icon then comes straight from that raster
+    // (icon::iconOfTransfer), which gives the bytes the window's transfer into the cells and
+    // refresh give. `index` (from 0) picks one icon; without it every icon is converted.
+    // Throws the editor's own error when the file cannot be read, and a message naming the count
+    // for an index beyond it; a damaged icon among good ones carries its own error.
+    std::vector<ConvertedIcon> iconFilesOf(const QString& input, surface::Color transColor,
+                                           std::optional<std::size_t> index);
+    // The icon at `index` (from 0) alone; throws its error too.
+    QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,
+                          std::size_t index = 0);
 
   private:
     surface::Raster imTrans_{32, 32};
 };
 
-// One file through a converter of its own.
-QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite);
+// One file's icon at `index` (from 0) through a converter of its own.
+QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,
+                      std::size_t index = 0);
 
-// Where an input goes in an output folder: its name without the last extension, then ".ico".
-QString outputPathIn(const QString& folder, const QString& input);
+// The message for asking a file of `count` icons for icon `number` (from 1).
+QString noIconNumbered(std::size_t number, std::size_t count);
+
+// Where an input goes in an output folder: its name without the last extension, then ".ico";
+// with a `number` (one of several icons of the input, from 1), "-<number>" before the ".ico".
+QString outputPathIn(const QString& folder, const QString& input,
+                     std::optional<std::size_t> number = std::nullopt);
 
 } // namespace convert

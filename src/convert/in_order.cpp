@@ -19,9 +19,10 @@ constexpr qsizetype kInputsPerThread = 32;
 // of any length holds only this many finished icons.
 constexpr qsizetype kAhead = 256;
 
-Converted convertOne(Converter& converter, const QString& input, surface::Color transColor) {
+Converted convertOne(Converter& converter, const QString& input, surface::Color transColor,
+                     std::optional<std::size_t> index) {
     try {
-        return {converter.iconFileOf(input, transColor), {}};
+        return {converter.iconFilesOf(input, transColor, index), {}};
     } catch (const surface::EditorError& error) {
         return {{}, error.message()};
     } catch (const std::exception& error) {
@@ -32,6 +33,7 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
 } // namespace
 
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
+                    std::optional<std::size_t> index,
                     const std::function<void(qsizetype, Converted&&)>& take) {
     const qsizetype count = inputs.size();
     const qsizetype threads = std::min<qsizetype>(std::max(1u, std::thread::hardware_concurrency()),
@@ -39,7 +41,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
     if (threads < 1) {
         Converter converter;
         for (qsizetype i = 0; i < count; ++i)
-            take(i, convertOne(converter, inputs[i], transColor));
+            take(i, convertOne(converter, inputs[i], transColor, index));
         return;
     }
 
@@ -67,7 +69,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
                 return;
             const qsizetype i = next++;
             lock.unlock();
-            Converted outcome = convertOne(converter, inputs[i], transColor);
+            Converted outcome = convertOne(converter, inputs[i], transColor, index);
             lock.lock();
             outcomes[static_cast<std::size_t>(i)] = std::move(outcome);
             done[static_cast<std::size_t>(i)] = 1;

@@ -1,6 +1,7 @@
 #include "../icon/special_files.h"
 #include "convert/command.h"
 #include "convert/conversion.h"
+#include "convert_support.h"
 #include "icon/ico_reader.h"
 #include "icon/ico_writer.h"
 #include "surface/editor_error.h"
@@ -16,47 +17,7 @@
 
 using namespace surface;
 
-namespace {
-
-QString fixture(const char* name) {
-    return QStringLiteral(ICON_FIXTURES_DIR "/") + QString::fromUtf8(name);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-QString writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    if (!f.open(QIODevice::WriteOnly))
-        ADD_FAILURE() << "cannot write " << name.toStdString();
-    f.write(bytes);
-    return f.fileName();
-}
-
-// One run of the command, with what it printed.
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-Outcome runCommand(const QStringList& arguments, QIODevice* iconOut = nullptr) {
-    Outcome r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    QBuffer unused;
-    unused.open(QIODevice::WriteOnly);
-    r.status = convert::run(arguments, out, err, iconOut ? *iconOut : unused);
-    out.flush();
-    err.flush();
-    EXPECT_TRUE(unused.data().isEmpty()) << "nothing on standard output unless asked for";
-    return r;
-}
-
-} // namespace
+using namespace convert_test;
 
 TEST(ColorNames, ThePaletteNamesInAnyCaseWithOrWithoutCl) {
     // In the order of the icon file's colour table, which is the palette's.
@@ -325,6 +286,14 @@ TEST(CommandLine, WrongCommandLinesConvertNothing) {
         {{in, "-o", out, "--transparent=grey"}, "iconedit-convert: unknown colour grey"},
         {{in, "-x", "-o", out}, "iconedit-convert: unknown option -x"},
         {{in, "--output=x.ico"}, "iconedit-convert: unknown option --output=x.ico"},
+        {{in, "-o", out, "--index", "0"}, "iconedit-convert: --index needs a number from 1 up"},
+        {{in, "-o", out, "--index=-1"}, "iconedit-convert: --index needs a number from 1 up"},
+        {{in, "-o", out, "--index", "two"}, "iconedit-convert: --index needs a number from 1 up"},
+        {{in, "-o", out, "--index", "1", "--index", "2"}, "iconedit-convert: --index given twice"},
+        {{in, "-o", out, "--index"}, "iconedit-convert: --index needs a value"},
+        {{"--list", in, "-o", out}, "iconedit-convert: --list takes no -o, -d"},
+        {{"--list", in, "--index", "1"}, "iconedit-convert: --list takes no -o, -d"},
+        {{"--list"}, "iconedit-convert: no input file"},
     };
     for (const Case& c : cases) {
         const Outcome r = runCommand(c.args);

@@ -1,0 +1,115 @@
+#include "convert/listing.h"
+
+#include "icon/file_content.h"
+#include "icon/file_read.h"
+#include "icon/ico_reader.h"
+#include "icon/transfer.h"
+#include "programs/file_icons.h"
+#include "surface/editor_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace convert {
+
+using surface::EditorError;
+namespace messages = surface::messages;
+
+namespace {
+
+QStringList imagesOf(const QByteArray& icoFile, icon::IcoFileType type) {
+    QStringList images;
+    for (const icon::IcoImageInfo& info : icon::probeIcoImages(icoFile, type))
+        images << QStringLiteral("%1x%2x%3").arg(info.width).arg(info.height).arg(info.depth);
+    return images;
+}
+
+QString sizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// A file that is itself one icon, cursor, bitmap or picture, told apart as opening tells it.
+ListedIcon listedPicture(const QString& path) {
+    const QString ext = icon::extensionOf(path);
+    std::optional<icon::IcoFileType> type;
+    if (ext == QLatin1String(".ICO")) {
+        type = icon::IcoFileType::Icon;
+    } else if (ext != QLatin1String(".BMP")) {
+        QFile file(path);
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+            throw EditorError(messages::cannotOpenFile(path));
+        const icon::FileContent content = icon::contentOf(file.read(icon::kContentHeadBytes));
+        if (content == icon::FileContent::Icon)
+            type = icon::IcoFileType::Icon;
+        else if (content == icon::FileContent::Cursor)
+            type = icon::IcoFileType::Cursor;
+    }
+    const QString none = QStringLiteral("-");
+    if (type) {
+        const QByteArray bytes =
+            icon::readWholeFile(path, icon::kMaxInputFileBytes, messages::iconNotValid);
+        return {none, imagesOf(bytes, *type), {}};
+    }
+    // Read in full, so that a file the window refuses is refused here with the same message.
+    const icon::OpenedPicture picture = icon::readPicture(path);
+    if (picture.kind == icon::OpenedPicture::Kind::Bitmap)
+        return {none, {sizeText(picture.bitmap.size())}, {}};
+    // The picture as opened is already fitted to the icon; its own size is the file's.
+    const QSize size = QImageReader(path).size();
+    return {none, {sizeText(size.isValid() ? size : picture.picture.size())}, {}};
+}
+
+} // namespace
+
+std::vector<ListedIcon> listedIconsOf(const QString& path) {
+    const std::optional<programs::ProgramIcons> program = programs::openProgram(path);
+    if (!program)
+        return {listedPicture(path)};
+    std::vector<ListedIcon> icons;
+    icons.reserve(program->count());
+    for (std::size_t i = 0; i < program->count(); ++i) {
+        ListedIcon each{program->name(i).display(), {}, {}};
+        try {
+            each.images = imagesOf(program->icoFile(i), icon::IcoFileType::Icon);
+        } catch (const EditorError& e) {
+            each.error = e.message();
+        }
+        icons.push_back(std::move(each));
+    }
+    return icons;
+}
+
+bool listIcons(const QStringList& paths, QTextStream& out, QTextStream& err) {
+    bool all = true;
+    for (const QString& path : paths) {
+        const QString prefix = paths.size() > 1 ? path + QStringLiteral(": ") : QString();
+        std::vector<ListedIcon> icons;
+        try {
+            icons = listedIconsOf(path);
+        } catch (const std::exception& e) {
+            const auto* editorError = dynamic_cast<const EditorError*>(&e);
+            err << path << QStringLiteral(": ")
+                << (editorError ? editorError->message() : QString::fromUtf8(e.what())) << u'\n';
+            err.flush();
+            all = false;
+            continue;
+        }
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const ListedIcon& each = icons[i];
+            if (!each.error.isEmpty()) {
+                out.flush();
+                err << path << QStringLiteral(": icon ") << i + 1 << QStringLiteral(": ")
+                    << each.error << u'\n';
+                err.flush();
+                all = false;
+                continue;
+            }
+            out << prefix << i + 1 << u' ' << each.name << u' ' << each.images.join(u' ') << u'\n';
+        }
+        out.flush();
+    }
+    return all;
+}
+
+} // namespace convert
