@@ -99,8 +99,11 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
 } // namespace
 
 void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
-    if (fillByCells(image1, ovr, startX, startY))
-        return;
+    if (!fillByCells(image1, ovr, startX, startY))
+        fillByPixels(image1, ovr, startX, startY);
+}
+
+void fillByPixels(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
     const Color target = image1.pixel(startX, startY);
     ovr.setBrushColor(surface::clSilver);
     for (int y = 4; y <= ovr.height(); y += grid::kPitch) {

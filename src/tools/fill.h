@@ -8,4 +8,9 @@ namespace tools {
 // colour, working through edge-to-edge blocks on the overlay; the overlay ends all white.
 void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY);
 
+// The same fill through the overlay's own pixel flood: silver blocks for the cells of the
+// anchor's colour, a black flood from the anchor, then every cell whose block turned black. What
+// FillArea does whenever the overlay could take part, and what its faster way is checked against.
+void fillByPixels(surface::Raster& image1, surface::Raster& ovr, int startX, int startY);
+
 } // namespace tools

@@ -13,27 +13,6 @@ using surface::Raster;
 
 namespace {
 
-// Silver blocks for the cells of the anchor's colour, the overlay's own flood from the anchor
-// in black, then every cell whose block turned black takes the brush.
-void pixelFill(Raster& image1, Raster& ovr, int startX, int startY) {
-    const Color target = image1.pixel(startX, startY);
-    ovr.setBrushColor(surface::clSilver);
-    for (int y = 4; y <= ovr.height(); y += grid::kPitch)
-        for (int x = 4; x <= ovr.width(); x += grid::kPitch)
-            if (image1.pixel(x, y) == target) {
-                const grid::Rect& b = grid::OvrRect()[grid::cellIndex(x, y)];
-                ovr.fillRect(b.left, b.top, b.right, b.bottom);
-            }
-    ovr.setBrushColor(surface::clBlack);
-    ovr.floodFill(startX, startY, surface::clSilver);
-    for (int y = 4; y <= ovr.height(); y += grid::kPitch)
-        for (int x = 4; x <= ovr.width(); x += grid::kPitch)
-            if (ovr.pixel(x, y) == surface::clBlack)
-                grid::fillCell(image1, grid::cellIndex(x, y));
-    ovr.setBrushColor(surface::clWhite);
-    ovr.fillRect(0, 0, ovr.width(), ovr.height());
-}
-
 // What the overlay may hold when a fill begins.
 enum class Overlay {
     Empty,           // never drawn on
@@ -104,7 +83,7 @@ TEST_P(FillByCells, LeavesEveryPixelAsThePixelFillDoes) {
         image1.assign(f.image1);
         image1.setBrushColor(f.image1.brushColor());
         ovr.assign(f.ovr);
-        pixelFill(image1, ovr, x, y);
+        tools::fillByPixels(image1, ovr, x, y);
         tools::FillArea(f.image1, f.ovr, x, y);
 
         SCOPED_TRACE(::testing::Message() << "round " << round << " anchor " << x << ", " << y);
