@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace accessibility {
@@ -33,7 +34,7 @@ struct Access {
 
 // Written beside the component table: every component a person uses.
 const Access kAccess[] = {
-    {"Image1", Role::Canvas, "Icon grid"},
+    {"Image1", Role::Canvas, QT_TRANSLATE_NOOP("Accessibility", "Icon grid")},
     {"Shape1", Role::Button, "", "", true},
     {"Shape2", Role::Button, "", "", true},
     {"Shape3", Role::Button, "", "", true},
@@ -50,31 +51,33 @@ const Access kAccess[] = {
     {"Shape14", Role::Button, "", "", true},
     {"Shape15", Role::Button, "", "", true},
     {"Shape16", Role::Button, "", "", true},
-    {"SaLMB", Role::StaticText, "Brush colour: ", "", true},
-    {"BuSave", Role::Button, "Save"},
-    {"STransparent", Role::Button, "Transparent colour: ", "", true},
-    {"BuOpen", Role::Button, "Open"},
-    {"BuUndo", Role::Button, "Undo"},
-    {"BuNew", Role::Button, "New"},
-    {"Panel2", Role::Grouping, "Tools"},
-    {"ImTool", Role::Graphic, "Current tool: Pixel pen"},
-    {"BuDraw", Role::Button, "Pixel pen"},
-    {"BuLine", Role::Button, "Line"},
-    {"BuRect", Role::Button, "Rectangle outline"},
-    {"BuBox", Role::Button, "Solid rectangle"},
-    {"BuOval", Role::Button, "Ellipse outline"},
-    {"BuOval2", Role::Button, "Solid ellipse"},
-    {"BuFill", Role::Button, "Flood fill"},
-    {"Panel1", Role::Grouping, "Preview",
-     "Click to give the previews the brush colour as background"},
-    {"ImPre", Role::Graphic, "Bitmap preview"},
-    {"ImAnd", Role::Graphic, "Mask preview"},
-    {"ImIcon", Role::Graphic, "Icon preview"},
-    {"ImUndoTo", Role::Graphic, "Undo preview"},
-    {"ButtonRoRight", Role::Button, "Scroll right"},
-    {"ButtonRoLeft", Role::Button, "Scroll left"},
-    {"ButtonRoUp", Role::Button, "Scroll up"},
-    {"ButtonRoDown", Role::Button, "Scroll down"},
+    {"SaLMB", Role::StaticText, QT_TRANSLATE_NOOP("Accessibility", "Brush colour: "), "", true},
+    {"BuSave", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Save")},
+    {"STransparent", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Transparent colour: "), "",
+     true},
+    {"BuOpen", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Open")},
+    {"BuUndo", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Undo")},
+    {"BuNew", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "New")},
+    {"Panel2", Role::Grouping, QT_TRANSLATE_NOOP("Accessibility", "Tools")},
+    {"ImTool", Role::Graphic, QT_TRANSLATE_NOOP("Accessibility", "Current tool: Pixel pen")},
+    {"BuDraw", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Pixel pen")},
+    {"BuLine", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Line")},
+    {"BuRect", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Rectangle outline")},
+    {"BuBox", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Solid rectangle")},
+    {"BuOval", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Ellipse outline")},
+    {"BuOval2", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Solid ellipse")},
+    {"BuFill", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Flood fill")},
+    {"Panel1", Role::Grouping, QT_TRANSLATE_NOOP("Accessibility", "Preview"),
+     QT_TRANSLATE_NOOP("Accessibility",
+                       "Click to give the previews the brush colour as background")},
+    {"ImPre", Role::Graphic, QT_TRANSLATE_NOOP("Accessibility", "Bitmap preview")},
+    {"ImAnd", Role::Graphic, QT_TRANSLATE_NOOP("Accessibility", "Mask preview")},
+    {"ImIcon", Role::Graphic, QT_TRANSLATE_NOOP("Accessibility", "Icon preview")},
+    {"ImUndoTo", Role::Graphic, QT_TRANSLATE_NOOP("Accessibility", "Undo preview")},
+    {"ButtonRoRight", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Scroll right")},
+    {"ButtonRoLeft", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Scroll left")},
+    {"ButtonRoUp", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Scroll up")},
+    {"ButtonRoDown", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Scroll down")},
     {"Panel3", Role::Link, ""},
 };
 
@@ -82,6 +85,10 @@ const Access kAccess[] = {
 const char* const kLeftOut[] = {"ImOvr",   "ImLoad",  "ImTrans", "ImOr",    "ImUndo1",
                                 "ImUndo2", "ImUndo3", "ImUndo4", "ImUndo5", "ImUndo6",
                                 "ImUndo7", "ImUndo8", "Shape17", "ShPalet"};
+
+QString translated(const char* text) {
+    return *text ? QCoreApplication::translate("Accessibility", text) : QString();
+}
 
 bool isLeftOut(const QWidget* w) {
     return w->property(kLeftOutProperty).toBool();
@@ -200,11 +207,11 @@ void describeComponents(QWidget& window, widgets::TPanel& linkBar, const QString
             continue;
         w->setProperty(kRoleProperty, int(row.role));
         if (auto* swatch = qobject_cast<widgets::TShape*>(w); swatch && row.namedByColor)
-            nameByColor(swatch, QString::fromUtf8(row.name));
+            nameByColor(swatch, translated(row.name));
         else
-            w->setAccessibleName(QString::fromUtf8(row.name));
+            w->setAccessibleName(translated(row.name));
         if (*row.description)
-            w->setAccessibleDescription(QString::fromUtf8(row.description));
+            w->setAccessibleDescription(translated(row.description));
     }
     linkBar.setAccessibleName(linkBar.caption().simplified());
     linkBar.setAccessibleDescription(address);
@@ -214,7 +221,8 @@ void describeComponents(QWidget& window, widgets::TPanel& linkBar, const QString
 }
 
 void describeCurrentTool(QWidget& indicator, const QWidget& button) {
-    indicator.setAccessibleName(QStringLiteral("Current tool: ") + button.accessibleName());
+    indicator.setAccessibleName(QCoreApplication::translate("Accessibility", "Current tool: %1")
+                                    .arg(button.accessibleName()));
 }
 
 } // namespace accessibility

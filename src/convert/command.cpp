@@ -6,6 +6,7 @@
 #include "icon/file_write.h"
 #include "surface/editor_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -63,61 +64,68 @@ Request parseArguments(const QStringList& arguments) {
         }
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
             name != QStringLiteral("-d") && name != QStringLiteral("--index"))
-            return usage(QStringLiteral("unknown option %1").arg(arg));
+            return usage(QCoreApplication::translate("Converter", "unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
-                return usage(QStringLiteral("%1 needs a value").arg(name));
+                return usage(
+                    QCoreApplication::translate("Converter", "%1 needs a value").arg(name));
             value = arguments[++i];
         }
         if (name == QStringLiteral("--transparent")) {
             const std::optional<surface::Color> color = colorNamed(*value);
             if (!color)
                 return usage(
-                    QStringLiteral("unknown colour %1 (one of: %2)").arg(*value, colorNames()));
+                    QCoreApplication::translate("Converter", "unknown colour %1 (one of: %2)")
+                        .arg(*value, colorNames()));
             hasTransparent = true;
             c.transColor = *color;
         } else if (name == QStringLiteral("--index")) {
             if (c.index)
-                return usage(QStringLiteral("--index given twice"));
+                return usage(QCoreApplication::translate("Converter", "--index given twice"));
             bool ok = false;
             const qulonglong number = value->toULongLong(&ok);
             if (!ok || number < 1 || value->startsWith(u'+'))
-                return usage(
-                    QStringLiteral("--index needs a number from 1 up, not %1").arg(*value));
+                return usage(QCoreApplication::translate("Converter",
+                                                         "--index needs a number from 1 up, not %1")
+                                 .arg(*value));
             c.index = std::size_t(number);
         } else if (name == QStringLiteral("-o")) {
             if (hasOutput)
-                return usage(QStringLiteral("-o given twice"));
+                return usage(QCoreApplication::translate("Converter", "-o given twice"));
             hasOutput = true;
             c.output = *value;
         } else {
             if (hasFolder)
-                return usage(QStringLiteral("-d given twice"));
+                return usage(QCoreApplication::translate("Converter", "-d given twice"));
             hasFolder = true;
             c.folder = *value;
         }
     }
     if (c.inputs.isEmpty())
-        return usage(QStringLiteral("no input file"));
+        return usage(QCoreApplication::translate("Converter", "no input file"));
     if (list) {
         // A listing writes no icon, so what only shapes icons has no place in it.
         if (hasOutput || hasFolder || c.index || hasTransparent)
-            return usage(QStringLiteral("--list takes no -o, -d, --index or --transparent"));
+            return usage(QCoreApplication::translate(
+                "Converter", "--list takes no -o, -d, --index or --transparent"));
         return ListIcons{c.inputs};
     }
     if (hasOutput == hasFolder)
-        return usage(QStringLiteral("give either -o OUTPUT.ico or -d FOLDER"));
+        return usage(
+            QCoreApplication::translate("Converter", "give either -o OUTPUT.ico or -d FOLDER"));
     if (hasOutput && c.inputs.size() > 1)
-        return usage(QStringLiteral("-o takes one input; use -d FOLDER for several"));
+        return usage(QCoreApplication::translate("Converter",
+                                                 "-o takes one input; use -d FOLDER for several"));
     if (hasOutput && c.output.isEmpty())
-        return usage(QStringLiteral("-o needs a file name"));
+        return usage(QCoreApplication::translate("Converter", "-o needs a file name"));
     if (hasFolder && c.folder.isEmpty())
-        return usage(QStringLiteral("-d needs a folder"));
+        return usage(QCoreApplication::translate("Converter", "-d needs a folder"));
     return c;
 }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Converter",
                "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
                "                        -o OUTPUT.ico | -d FOLDER\n"
                "       iconedit-convert --list INPUT...\n"
@@ -182,7 +190,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         return kAllConverted;
     }
     if (const auto* wrong = std::get_if<UsageError>(&request)) {
-        err << wrong->message << QStringLiteral("\nTry 'iconedit-convert --help'.\n");
+        err << wrong->message << u'\n'
+            << QCoreApplication::translate("Converter", "Try 'iconedit-convert --help'.") << u'\n';
         return kUsageError;
     }
     if (const auto* listing = std::get_if<ListIcons>(&request))
@@ -214,13 +223,14 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         const bool several = converted.icons.size() > 1;
         for (const ConvertedIcon& each : converted.icons) {
             // An icon among several is named by its place in the file, in messages as in names.
-            const QString source =
-                several ? input + QStringLiteral(": icon %1").arg(each.number) : input;
+            const QString source = several ? QCoreApplication::translate("Converter", "%1: icon %2")
+                                                 .arg(input, QString::number(each.number))
+                                           : input;
             if (c.output == QStringLiteral("-")) {
                 if (!each.error.isEmpty())
                     report(source, each.error);
                 else if (iconOut.write(each.iconFile) != each.iconFile.size())
-                    report(source, surface::messages::streamWriteError);
+                    report(source, surface::messages::streamWriteError());
                 continue;
             }
             const QString output =
@@ -232,8 +242,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             const QString inputKey = QFileInfo(input).absoluteFilePath();
             const auto earlier = writtenFrom.constFind(outputKey);
             if (earlier != writtenFrom.cend() && *earlier != inputKey) {
-                err << source << QStringLiteral(": not converted: ") << output
-                    << QStringLiteral(" holds the icon of ") << *earlier << u'\n';
+                err << QCoreApplication::translate("Converter",
+                                                   "%1: not converted: %2 holds the icon of %3")
+                           .arg(source, output, *earlier)
+                    << u'\n';
                 err.flush();
                 status = kSomeFailed;
                 continue;

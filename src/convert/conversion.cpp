@@ -6,6 +6,7 @@
 #include "surface/color_names.h"
 #include "surface/editor_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -61,10 +62,14 @@ QByteArray iconFileOf(const QString& input, Color transColor, std::size_t index)
 }
 
 QString noIconNumbered(std::size_t number, std::size_t count) {
-    return QStringLiteral("There is no icon %1: the file holds %2 icon%3")
-        .arg(number)
-        .arg(count)
-        .arg(count == 1 ? QString() : QStringLiteral("s"));
+    // English has a form of its own for one; the translations have as many as their language.
+    if (count == 1)
+        return QCoreApplication::translate("Converter",
+                                           "There is no icon %1: the file holds 1 icon")
+            .arg(number);
+    return QCoreApplication::translate("Converter", "There is no icon %1: the file holds %n icons",
+                                       nullptr, int(count))
+        .arg(number);
 }
 
 QString outputPathIn(const QString& folder, const QString& input,

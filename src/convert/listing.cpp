@@ -7,6 +7,7 @@
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -48,7 +49,7 @@ ListedIcon listedPicture(const QString& path) {
     const QString none = QStringLiteral("-");
     if (type) {
         const QByteArray bytes =
-            icon::readWholeFile(path, icon::kMaxInputFileBytes, messages::iconNotValid);
+            icon::readWholeFile(path, icon::kMaxInputFileBytes, messages::iconNotValid());
         return {none, imagesOf(bytes, *type), {}};
     }
     // Read in full, so that a file the window refuses is refused here with the same message.
@@ -99,8 +100,9 @@ bool listIcons(const QStringList& paths, QTextStream& out, QTextStream& err) {
             const ListedIcon& each = icons[i];
             if (!each.error.isEmpty()) {
                 out.flush();
-                err << path << QStringLiteral(": icon ") << i + 1 << QStringLiteral(": ")
-                    << each.error << u'\n';
+                err << QCoreApplication::translate("Converter", "%1: icon %2")
+                           .arg(path, QString::number(i + 1))
+                    << QStringLiteral(": ") << each.error << u'\n';
                 err.flush();
                 all = false;
                 continue;

@@ -1,9 +1,23 @@
 #include "desktop/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace desktop {
+
+namespace {
+
+// The names the filters give, as translations know them.
+[[maybe_unused]] constexpr const char* kFilterNames[] = {
+    QT_TRANSLATE_NOOP("Dialogs", "Icons"),
+    QT_TRANSLATE_NOOP("Dialogs", "Bitmaps"),
+    QT_TRANSLATE_NOOP("Dialogs", "All Files"),
+    QT_TRANSLATE_NOOP("Dialogs", "Cursors"),
+    QT_TRANSLATE_NOOP("Dialogs", "Programs and Icon Libraries"),
+    QT_TRANSLATE_NOOP("Dialogs", "Pictures")};
+
+} // namespace
 
 QStringList nameFiltersFrom(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -13,6 +27,7 @@ QStringList nameFiltersFrom(const QString& filter) {
         const qsizetype open = name.lastIndexOf(u'(');
         if (open > 0 && name.endsWith(u')'))
             name = name.left(open).trimmed();
+        name = QCoreApplication::translate("Dialogs", name.toUtf8().constData());
         QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
             if (p == QStringLiteral("*.*"))

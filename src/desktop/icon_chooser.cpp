@@ -2,6 +2,7 @@
 
 #include "desktop/identity.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,8 @@ constexpr int kRowsShown = 4;
 } // namespace
 
 QString iconChoiceText(std::size_t index, std::size_t count, const QString& name) {
-    QString text = QStringLiteral("Icon %1 of %2").arg(index + 1).arg(count);
+    QString text =
+        QCoreApplication::translate("Dialogs", "Icon %1 of %2").arg(index + 1).arg(count);
     if (!name.isEmpty())
         text += QStringLiteral(": ") + name;
     return text;
@@ -35,7 +37,8 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     setWindowModality(Qt::WindowModal);
 
     auto* caption = new QLabel(
-        QStringLiteral("This file holds %1 icons. Choose the one to open:").arg(icons.size()),
+        QCoreApplication::translate("Dialogs", "This file holds %n icons. Choose the one to open:",
+                                    nullptr, int(icons.size())),
         this);
     caption->setBuddy(list_);
 
@@ -48,7 +51,7 @@ IconChooser::IconChooser(const std::vector<IconChoice>& icons, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setIconSize(QSize(kShownSide, kShownSide));
     list_->setGridSize(QSize(kCellSide, kCellHeight));
-    list_->setAccessibleName(QStringLiteral("Icons"));
+    list_->setAccessibleName(QCoreApplication::translate("Dialogs", "Icons"));
     const int frame =
         2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     list_->setMinimumSize(kColumns * kCellSide + frame + 4, kRowsShown * kCellHeight + 4);

@@ -2,13 +2,15 @@
 
 #include "desktop/identity.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace desktop {
 
 std::unique_ptr<QMessageBox> makeSaveChangesBox(QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, applicationTitle(), QStringLiteral("Save changes to the icon?"),
+        QMessageBox::Warning, applicationTitle(),
+        QCoreApplication::translate("Dialogs", "Save changes to the icon?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);

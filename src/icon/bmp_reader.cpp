@@ -27,19 +27,19 @@ struct Declared {
 };
 
 Declared declared(const QByteArray& bytes) {
-    const ByteReader in(bytes, messages::streamReadError);
+    const ByteReader in(bytes, messages::streamReadError());
     if (!in.has(0, kFileHeaderSize + 4))
-        throw EditorError(messages::streamReadError);
+        throw EditorError(messages::streamReadError());
     if (!bytes.startsWith("BM"))
-        throw EditorError(messages::bitmapNotValid);
+        throw EditorError(messages::bitmapNotValid());
     const std::int64_t infoSize = in.u32le(kFileHeaderSize);
     // 12: the old core header with 16-bit sizes; 16 to 64: OS/2 2.x; 40, 52, 56, 108, 124:
     // the Windows headers. All but the core header start with 32-bit width and height.
     const bool core = infoSize == 12;
     if (!core && !(infoSize >= 16 && infoSize <= 64) && infoSize != 108 && infoSize != 124)
-        throw EditorError(messages::bitmapNotValid);
+        throw EditorError(messages::bitmapNotValid());
     if (!in.has(0, kFileHeaderSize + infoSize))
-        throw EditorError(messages::streamReadError);
+        throw EditorError(messages::streamReadError());
     Declared d;
     d.pixelOffset = in.u32le(10);
     if (core) {
@@ -97,7 +97,7 @@ QImage opaqueRgb32(const QImage& image) {
 QImage decodeBmp(const QByteArray& bytes) {
     const Declared d = declared(bytes);
     if (!hasPixels(d.size) || !holdsItsPixels(d, bytes.size()))
-        throw EditorError(messages::bitmapNotValid);
+        throw EditorError(messages::bitmapNotValid());
     if (isTooLarge(d.size))
         throw EditorError(messages::bitmapTooLarge(kMaxBmpPixels));
 
@@ -109,7 +109,7 @@ QImage decodeBmp(const QByteArray& bytes) {
     useImageAllocationLimit();
     const QImage decoded = reader.read();
     if (decoded.isNull())
-        throw EditorError(messages::bitmapNotValid);
+        throw EditorError(messages::bitmapNotValid());
     return opaqueRgb32(
         decoded.copy(0, 0, qMin(kIconSide, decoded.width()), qMin(kIconSide, decoded.height())));
 }

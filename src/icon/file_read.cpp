@@ -31,7 +31,7 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes, const QString& to
         QByteArray chunk = file.read(qMin(kChunk, room));
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                throw EditorError(messages::streamReadError);
+                throw EditorError(messages::streamReadError());
             break;
         }
         content.append(chunk);

@@ -134,7 +134,7 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
     if (!ok) {
         s->temp.close();
         QFile::remove(s->temp.fileName());
-        throw EditorError(messages::streamWriteError);
+        throw EditorError(messages::streamWriteError());
     }
     staged_.push_back(std::move(s));
 }
@@ -157,7 +157,7 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
         if (synced != 0)
             for (const auto& s : staged_)
                 if (s->fileSystem == fileSystem)
-                    fail(*s, messages::streamWriteError);
+                    fail(*s, messages::streamWriteError());
     }
 #endif
     // Each rename replaces the old file in one step: it is either still all there or all new.
@@ -195,7 +195,7 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
         }
         if (synced != 0)
             for (Staged* s : files)
-                fail(*s, messages::streamWriteError);
+                fail(*s, messages::streamWriteError());
     }
 #endif
     std::vector<Failure> failures;

@@ -36,7 +36,7 @@ bool isSupportedDepth(int bits) {
 }
 
 DibLayout layoutOf(QByteArrayView image) {
-    const ByteReader in(image, messages::iconNotValid);
+    const ByteReader in(image, messages::iconNotValid());
     const std::int64_t headerSize = in.u32le(0);
     const std::int32_t width = in.i32le(4);
     const std::int32_t doubledHeight = in.i32le(8);
@@ -49,7 +49,7 @@ DibLayout layoutOf(QByteArrayView image) {
     if (headerSize < kInfoHeaderSize || !in.has(0, headerSize) || width < 1 ||
         width > kMaxIcoImageSide || doubledHeight < 2 || doubledHeight % 2 != 0 ||
         doubledHeight / 2 > kMaxIcoImageSide || !isSupportedDepth(bits) || compression != 0)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
 
     DibLayout l;
     l.info = {width, doubledHeight / 2, bits};
@@ -57,7 +57,7 @@ DibLayout layoutOf(QByteArrayView image) {
     // Above 8 bits a table is optional (a hint for palette displays) and is skipped.
     const std::uint32_t maxTable = bits <= 8 ? fullTable : 256;
     if (colorsUsed > maxTable)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
     l.tableOffset = headerSize;
     l.tableEntries = int(bits <= 8 && colorsUsed == 0 ? fullTable : colorsUsed);
     l.pixelsOffset = l.tableOffset + 4 * std::int64_t(l.tableEntries);
@@ -67,7 +67,7 @@ DibLayout layoutOf(QByteArrayView image) {
     l.hasMask = in.has(l.maskOffset, l.maskStride * l.info.height);
     if (!in.has(l.pixelsOffset, l.colorStride * l.info.height) ||
         (!l.hasMask && (bits != 32 || l.maskOffset != in.size())))
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
     return l;
 }
 
@@ -118,7 +118,7 @@ IcoImageInfo probeIcoDib(QByteArrayView image) {
 
 IconImage decodeIcoDib(QByteArrayView image) {
     const DibLayout l = layoutOf(image);
-    const ByteReader in(image, messages::iconNotValid);
+    const ByteReader in(image, messages::iconNotValid());
     const int w = l.info.width, h = l.info.height;
     const std::array<QRgb, 256> table = readTable(in, l);
 

@@ -16,17 +16,17 @@ constexpr int kEntrySize = 16;
 } // namespace
 
 std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected) {
-    const ByteReader header(file, messages::streamReadError);
+    const ByteReader header(file, messages::streamReadError());
     // The reserved word is not checked: it carries no meaning and older writers leave junk in it.
     const int type = header.u16le(2);
     const int count = header.u16le(4);
     if (type != int(expected) || count == 0)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
     const std::int64_t directoryEnd = kHeaderSize + std::int64_t(count) * kEntrySize;
     if (!header.has(0, directoryEnd))
-        throw EditorError(messages::streamReadError);
+        throw EditorError(messages::streamReadError());
 
-    const ByteReader entries(file, messages::iconNotValid);
+    const ByteReader entries(file, messages::iconNotValid());
     std::vector<IcoEntry> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -34,7 +34,7 @@ std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected
         const std::int64_t size = entries.u32le(at + 8);
         const std::int64_t offset = entries.u32le(at + 12);
         if (size == 0 || offset < directoryEnd || !entries.has(offset, size))
-            throw EditorError(messages::iconNotValid);
+            throw EditorError(messages::iconNotValid());
         result.push_back({qsizetype(offset), qsizetype(size)});
     }
     return result;

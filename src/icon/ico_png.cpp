@@ -25,12 +25,12 @@ bool isPngImage(QByteArrayView image) {
 
 IcoImageInfo probeIcoPng(QByteArrayView image) {
     // The first chunk must be IHDR: length, type, then width and height, big-endian.
-    const ByteReader in(image, messages::iconNotValid);
+    const ByteReader in(image, messages::iconNotValid());
     const std::uint32_t width = in.u32be(16);
     const std::uint32_t height = in.u32be(20);
     if (!isPngImage(image) || in.slice(12, 4) != QByteArrayView("IHDR") || width < 1 ||
         width > kMaxIcoImageSide || height < 1 || height > kMaxIcoImageSide)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
     return {int(width), int(height), 32};
 }
 
@@ -46,7 +46,7 @@ IconImage decodeIcoPng(QByteArrayView image) {
     useImageAllocationLimit();
     const QImage decoded = reader.read();
     if (decoded.isNull() || decoded.width() != info.width || decoded.height() != info.height)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
 
     return iconFromAlpha(decoded);
 }

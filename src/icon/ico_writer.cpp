@@ -120,7 +120,7 @@ QByteArray encodeIco(const IconImage& icon) {
     const int w = icon.width(), h = icon.height();
     if (icon.isNull() || icon.mask().size() != icon.color().size() || w > kMaxEncodedSide ||
         h > kMaxEncodedSide)
-        throw EditorError(messages::iconNotValid);
+        throw EditorError(messages::iconNotValid());
 
     const QByteArray colors = colorPixels(icon);
     const QByteArray mask = maskPixels(icon);

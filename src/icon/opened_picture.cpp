@@ -27,7 +27,7 @@ OpenedPicture openedBitmap(const QString& path) {
 }
 
 OpenedPicture openedIconFile(const QString& path, IcoFileType type) {
-    return openedIcon(readWholeFile(path, kMaxInputFileBytes, messages::iconNotValid), type);
+    return openedIcon(readWholeFile(path, kMaxInputFileBytes, messages::iconNotValid()), type);
 }
 
 // The first bytes of the file, enough to tell what it holds.

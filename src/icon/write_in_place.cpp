@@ -57,7 +57,7 @@ bool writtenInPlace(const QString& path, const QFileInfo& target, const QByteArr
         ok = ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
-        throw EditorError(messages::streamWriteError);
+        throw EditorError(messages::streamWriteError());
     return true;
 }
 

@@ -16,10 +16,10 @@ QByteArray ByteSource::read(std::int64_t offset, std::int64_t length) const {
     if (!has(offset, length) || length > kMaxReadBytes)
         throw damaged();
     if (!device_.seek(offset))
-        throw EditorError(messages::streamReadError);
+        throw EditorError(messages::streamReadError());
     QByteArray bytes = device_.read(length);
     if (bytes.size() != length)
-        throw EditorError(messages::streamReadError);
+        throw EditorError(messages::streamReadError());
     return bytes;
 }
 

@@ -2,6 +2,8 @@
 
 #include "surface/color.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace surface {
@@ -11,24 +13,25 @@ struct NamedColor {
     Color color;
 };
 
-// The sixteen colours of the palette by name, in the order of the icon file's colour table.
+// The sixteen colours of the palette by their English names (what scripts give; a person reads
+// them through the "Colors" translations), in the order of the icon file's colour table.
 inline constexpr std::array<NamedColor, 16> kNamedColors = {{
-    {"Black", clBlack},
-    {"Maroon", clMaroon},
-    {"Green", clGreen},
-    {"Olive", clOlive},
-    {"Navy", clNavy},
-    {"Purple", clPurple},
-    {"Teal", clTeal},
-    {"Silver", clSilver},
-    {"Gray", clGray},
-    {"Red", clRed},
-    {"Lime", clLime},
-    {"Yellow", clYellow},
-    {"Blue", clBlue},
-    {"Fuchsia", clFuchsia},
-    {"Aqua", clAqua},
-    {"White", clWhite},
+    {QT_TRANSLATE_NOOP("Colors", "Black"), clBlack},
+    {QT_TRANSLATE_NOOP("Colors", "Maroon"), clMaroon},
+    {QT_TRANSLATE_NOOP("Colors", "Green"), clGreen},
+    {QT_TRANSLATE_NOOP("Colors", "Olive"), clOlive},
+    {QT_TRANSLATE_NOOP("Colors", "Navy"), clNavy},
+    {QT_TRANSLATE_NOOP("Colors", "Purple"), clPurple},
+    {QT_TRANSLATE_NOOP("Colors", "Teal"), clTeal},
+    {QT_TRANSLATE_NOOP("Colors", "Silver"), clSilver},
+    {QT_TRANSLATE_NOOP("Colors", "Gray"), clGray},
+    {QT_TRANSLATE_NOOP("Colors", "Red"), clRed},
+    {QT_TRANSLATE_NOOP("Colors", "Lime"), clLime},
+    {QT_TRANSLATE_NOOP("Colors", "Yellow"), clYellow},
+    {QT_TRANSLATE_NOOP("Colors", "Blue"), clBlue},
+    {QT_TRANSLATE_NOOP("Colors", "Fuchsia"), clFuchsia},
+    {QT_TRANSLATE_NOOP("Colors", "Aqua"), clAqua},
+    {QT_TRANSLATE_NOOP("Colors", "White"), clWhite},
 }};
 
 // The name of one of the sixteen colours ("Red", "Navy"); null for any other colour.

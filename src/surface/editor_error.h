@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -16,37 +17,51 @@ class EditorError : public std::runtime_error {
     QString message_;
 };
 
-// The user-visible messages, each written once.
+// The user-visible messages, each written once, in the user's language when a catalogue of it
+// is installed.
 namespace messages {
 inline QString cannotOpenFile(const QString& path) {
-    return QStringLiteral("Cannot open file %1").arg(path);
+    return QCoreApplication::translate("Messages", "Cannot open file %1").arg(path);
 }
 inline QString cannotCreateFile(const QString& path) {
-    return QStringLiteral("Cannot create file %1").arg(path);
+    return QCoreApplication::translate("Messages", "Cannot create file %1").arg(path);
 }
 inline QString failedToSetData(const QString& name) {
-    return QStringLiteral("Failed to set data for '%1'").arg(name);
+    return QCoreApplication::translate("Messages", "Failed to set data for '%1'").arg(name);
 }
 inline QString bitmapTooLarge(qint64 limitPixels) {
-    return QStringLiteral("Bitmap image is too large: the limit is %1 megapixels")
+    return QCoreApplication::translate("Messages",
+                                       "Bitmap image is too large: the limit is %1 megapixels")
         .arg(limitPixels / (1024 * 1024));
 }
 // A file in which no reader finds anything to open: opening it changes nothing.
 inline QString fileNotReadable(const QString& path) {
-    return QStringLiteral("Cannot read file %1: no icon, cursor, bitmap or picture was found in it")
+    return QCoreApplication::translate(
+               "Messages",
+               "Cannot read file %1: no icon, cursor, bitmap or picture was found in it")
         .arg(path);
 }
 // A program or icon library whose headers or resources do not hold together.
 inline QString programNotValid(const QString& path) {
-    return QStringLiteral("Cannot read the icons of %1: the file is damaged").arg(path);
+    return QCoreApplication::translate("Messages",
+                                       "Cannot read the icons of %1: the file is damaged")
+        .arg(path);
 }
 inline QString noIconsIn(const QString& path) {
-    return QStringLiteral("The file %1 holds no icons").arg(path);
+    return QCoreApplication::translate("Messages", "The file %1 holds no icons").arg(path);
 }
-inline const QString iconNotValid = QStringLiteral("Icon image is not valid");
-inline const QString bitmapNotValid = QStringLiteral("Bitmap image is not valid");
-inline const QString streamReadError = QStringLiteral("Stream read error");
-inline const QString streamWriteError = QStringLiteral("Stream write error");
+inline QString iconNotValid() {
+    return QCoreApplication::translate("Messages", "Icon image is not valid");
+}
+inline QString bitmapNotValid() {
+    return QCoreApplication::translate("Messages", "Bitmap image is not valid");
+}
+inline QString streamReadError() {
+    return QCoreApplication::translate("Messages", "Stream read error");
+}
+inline QString streamWriteError() {
+    return QCoreApplication::translate("Messages", "Stream write error");
+}
 } // namespace messages
 
 } // namespace surface

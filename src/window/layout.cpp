@@ -10,6 +10,7 @@
 #include "window/art.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ QImage glyph(const char* name) {
 template <typename T> T* named(T* component, const char* name, const char* hint = nullptr) {
     component->setObjectName(QString::fromLatin1(name));
     if (hint)
-        component->setToolTip(QString::fromLatin1(hint));
+        component->setToolTip(QCoreApplication::translate("Window", hint));
     return component;
 }
 
@@ -47,7 +48,7 @@ TImage* image(QWidget* parent, const char* name, const QRect& geometry,
 TSpeedButton* commandButton(QWidget* parent, const char* name, int left, const char* art,
                             const char* caption, const char* hint) {
     return named(new TSpeedButton(parent, QRect(left, 8, 81, 33), Style::Command, glyph(art),
-                                  QString::fromLatin1(caption)),
+                                  QCoreApplication::translate("Window", caption)),
                  name, hint);
 }
 
@@ -61,7 +62,7 @@ enum class LabelLook { Plain, Centred, Heading };
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const char* caption,
               LabelLook look) {
-    auto* text = named(new QLabel(QString::fromLatin1(caption), parent), name);
+    auto* text = named(new QLabel(QCoreApplication::translate("Window", caption), parent), name);
     text->setGeometry(geometry);
     text->setAlignment(look == LabelLook::Plain ? Qt::AlignLeft | Qt::AlignTop
                                                 : Qt::AlignHCenter | Qt::AlignTop);
@@ -121,64 +122,97 @@ void ZumbelComponents::createComponents(QWidget* window) {
     }
 
     SaLMB = named(new TShape(window, QRect(72, 344, 57, 17)), "SaLMB",
-                  "Brush Color, Click a Color to Change");
+                  QT_TRANSLATE_NOOP("Window", "Brush Color, Click a Color to Change"));
     SaLMB->setBrushColor(clBlack);
     SaLMB->setPen(clWhite, 1);
     ImOvr = image(window, "ImOvr", QRect(72, 56, 257, 257));
     ImOvr->setOverlay(true);
     ImOvr->setScaling(TImage::Scaling::Grid);
     ImOvr->hide();
-    BuSave = commandButton(window, "BuSave", 16, "save", "Save", "Save Icon");
+    BuSave = commandButton(window, "BuSave", 16, "save", QT_TRANSLATE_NOOP("Window", "Save"),
+                           QT_TRANSLATE_NOOP("Window", "Save Icon"));
     STransparent = named(new TShape(window, QRect(136, 344, 57, 17)), "STransparent",
-                         "Transparent Color, Click to Change");
+                         QT_TRANSLATE_NOOP("Window", "Transparent Color, Click to Change"));
     STransparent->setBrushColor(clWhite);
     STransparent->setPen(clWhite, 1);
-    BuOpen = commandButton(window, "BuOpen", 112, "open", "Open", "Open Icon");
+    BuOpen = commandButton(window, "BuOpen", 112, "open", QT_TRANSLATE_NOOP("Window", "Open"),
+                           QT_TRANSLATE_NOOP("Window", "Open Icon"));
     ImLoad = image(window, "ImLoad", QRect(441, 97, 32, 32));
     ImLoad->setStretched(true);
     ImTrans = image(window, "ImTrans", QRect(481, 97, 32, 32));
     ImTrans->setStretched(true);
-    Label1 = label(window, "Label1", QRect(72, 328, 54, 13), "Brush Color", LabelLook::Plain);
-    Label2 = label(window, "Label2", QRect(136, 328, 57, 13), "Transparent", LabelLook::Plain);
-    ImOr = image(window, "ImOr", QRect(441, 153, 32, 32), "'X-Or' Mask");
-    BuUndo = commandButton(window, "BuUndo", 208, "undo", "Undo", "Undo Last Change");
-    ImUndo1 = image(window, "ImUndo1", QRect(441, 216, 32, 33), "Bitmap Preview");
-    ImUndo2 = image(window, "ImUndo2", QRect(481, 216, 32, 33), "Bitmap Preview");
-    ImUndo3 = image(window, "ImUndo3", QRect(518, 216, 32, 33), "Bitmap Preview");
-    ImUndo4 = image(window, "ImUndo4", QRect(561, 216, 32, 33), "Bitmap Preview");
-    ImUndo5 = image(window, "ImUndo5", QRect(441, 256, 32, 33), "Bitmap Preview");
-    ImUndo6 = image(window, "ImUndo6", QRect(481, 256, 32, 33), "Bitmap Preview");
-    ImUndo7 = image(window, "ImUndo7", QRect(521, 256, 32, 33), "Bitmap Preview");
-    ImUndo8 = image(window, "ImUndo8", QRect(561, 256, 32, 33), "Bitmap Preview");
-    BuNew = commandButton(window, "BuNew", 304, "new", "New", "Erase Current Icon");
+    Label1 = label(window, "Label1", QRect(72, 328, 54, 13),
+                   QT_TRANSLATE_NOOP("Window", "Brush Color"), LabelLook::Plain);
+    Label2 = label(window, "Label2", QRect(136, 328, 57, 13),
+                   QT_TRANSLATE_NOOP("Window", "Transparent"), LabelLook::Plain);
+    ImOr =
+        image(window, "ImOr", QRect(441, 153, 32, 32), QT_TRANSLATE_NOOP("Window", "'X-Or' Mask"));
+    BuUndo = commandButton(window, "BuUndo", 208, "undo", QT_TRANSLATE_NOOP("Window", "Undo"),
+                           QT_TRANSLATE_NOOP("Window", "Undo Last Change"));
+    ImUndo1 = image(window, "ImUndo1", QRect(441, 216, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo2 = image(window, "ImUndo2", QRect(481, 216, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo3 = image(window, "ImUndo3", QRect(518, 216, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo4 = image(window, "ImUndo4", QRect(561, 216, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo5 = image(window, "ImUndo5", QRect(441, 256, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo6 = image(window, "ImUndo6", QRect(481, 256, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo7 = image(window, "ImUndo7", QRect(521, 256, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImUndo8 = image(window, "ImUndo8", QRect(561, 256, 32, 33),
+                    QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    BuNew = commandButton(window, "BuNew", 304, "new", QT_TRANSLATE_NOOP("Window", "New"),
+                          QT_TRANSLATE_NOOP("Window", "Erase Current Icon"));
 
     Panel2 = panel(window, "Panel2", QRect(8, 48, 49, 313));
-    ImTool = image(Panel2, "ImTool", QRect(10, 28, 33, 33), "Click Tool Button to Change");
+    ImTool = image(Panel2, "ImTool", QRect(10, 28, 33, 33),
+                   QT_TRANSLATE_NOOP("Window", "Click Tool Button to Change"));
     ImTool->setScaling(TImage::Scaling::Art);
-    Label3 = label(Panel2, "Label3", QRect(1, 1, 47, 16), "Tools", LabelLook::Heading);
-    BuDraw = toolButton(Panel2, "BuDraw", 72, "pen", "Pixel Pen");
-    BuLine = toolButton(Panel2, "BuLine", 104, "line", "Line Tool");
-    BuRect = toolButton(Panel2, "BuRect", 136, "rect", "Rectangle Outline");
-    BuBox = toolButton(Panel2, "BuBox", 168, "box", "Rectangle Solid");
-    BuOval = toolButton(Panel2, "BuOval", 200, "oval", "Ellipse Outline");
-    BuOval2 = toolButton(Panel2, "BuOval2", 232, "oval2", "Ellipse Solid");
-    BuFill = toolButton(Panel2, "BuFill", 264, "fill", "Flood Fill");
+    Label3 = label(Panel2, "Label3", QRect(1, 1, 47, 16), QT_TRANSLATE_NOOP("Window", "Tools"),
+                   LabelLook::Heading);
+    BuDraw = toolButton(Panel2, "BuDraw", 72, "pen", QT_TRANSLATE_NOOP("Window", "Pixel Pen"));
+    BuLine = toolButton(Panel2, "BuLine", 104, "line", QT_TRANSLATE_NOOP("Window", "Line Tool"));
+    BuRect =
+        toolButton(Panel2, "BuRect", 136, "rect", QT_TRANSLATE_NOOP("Window", "Rectangle Outline"));
+    BuBox = toolButton(Panel2, "BuBox", 168, "box", QT_TRANSLATE_NOOP("Window", "Rectangle Solid"));
+    BuOval =
+        toolButton(Panel2, "BuOval", 200, "oval", QT_TRANSLATE_NOOP("Window", "Ellipse Outline"));
+    BuOval2 =
+        toolButton(Panel2, "BuOval2", 232, "oval2", QT_TRANSLATE_NOOP("Window", "Ellipse Solid"));
+    BuFill = toolButton(Panel2, "BuFill", 264, "fill", QT_TRANSLATE_NOOP("Window", "Flood Fill"));
 
     Panel1 = panel(window, "Panel1", QRect(344, 48, 49, 313));
-    ImPre = image(Panel1, "ImPre", QRect(9, 49, 32, 32), "Bitmap Preview");
-    ImAnd = image(Panel1, "ImAnd", QRect(9, 121, 32, 32), "'And' Mask");
-    ImIcon = image(Panel1, "ImIcon", QRect(9, 193, 32, 32), "Icon Preview");
-    Label4 = label(Panel1, "Label4", QRect(0, 32, 49, 17), "Bitmap", LabelLook::Centred);
-    Label5 = label(Panel1, "Label5", QRect(0, 104, 49, 17), "Mask", LabelLook::Centred);
-    Label6 = label(Panel1, "Label6", QRect(0, 176, 49, 17), "Icon", LabelLook::Centred);
-    Label7 = label(Panel1, "Label7", QRect(0, 248, 49, 17), "Undo To", LabelLook::Centred);
-    ImUndoTo = image(Panel1, "ImUndoTo", QRect(8, 264, 33, 33), "Undo Preview");
-    Label8 = label(Panel1, "Label8", QRect(2, 2, 45, 16), "Preview", LabelLook::Heading);
+    ImPre =
+        image(Panel1, "ImPre", QRect(9, 49, 32, 32), QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    ImAnd =
+        image(Panel1, "ImAnd", QRect(9, 121, 32, 32), QT_TRANSLATE_NOOP("Window", "'And' Mask"));
+    ImIcon =
+        image(Panel1, "ImIcon", QRect(9, 193, 32, 32), QT_TRANSLATE_NOOP("Window", "Icon Preview"));
+    Label4 = label(Panel1, "Label4", QRect(0, 32, 49, 17), QT_TRANSLATE_NOOP("Window", "Bitmap"),
+                   LabelLook::Centred);
+    Label5 = label(Panel1, "Label5", QRect(0, 104, 49, 17), QT_TRANSLATE_NOOP("Window", "Mask"),
+                   LabelLook::Centred);
+    Label6 = label(Panel1, "Label6", QRect(0, 176, 49, 17), QT_TRANSLATE_NOOP("Window", "Icon"),
+                   LabelLook::Centred);
+    Label7 = label(Panel1, "Label7", QRect(0, 248, 49, 17), QT_TRANSLATE_NOOP("Window", "Undo To"),
+                   LabelLook::Centred);
+    ImUndoTo = image(Panel1, "ImUndoTo", QRect(8, 264, 33, 33),
+                     QT_TRANSLATE_NOOP("Window", "Undo Preview"));
+    Label8 = label(Panel1, "Label8", QRect(2, 2, 45, 16), QT_TRANSLATE_NOOP("Window", "Preview"),
+                   LabelLook::Heading);
 
-    ButtonRoRight = scrollButton(window, "ButtonRoRight", QRect(330, 160, 9, 49), "Scroll Right");
-    ButtonRoLeft = scrollButton(window, "ButtonRoLeft", QRect(63, 160, 9, 50), "Scroll Left");
-    ButtonRoUp = scrollButton(window, "ButtonRoUp", QRect(176, 47, 49, 9), "Scroll Up");
-    ButtonRoDown = scrollButton(window, "ButtonRoDown", QRect(176, 314, 50, 9), "Scroll Down");
+    ButtonRoRight = scrollButton(window, "ButtonRoRight", QRect(330, 160, 9, 49),
+                                 QT_TRANSLATE_NOOP("Window", "Scroll Right"));
+    ButtonRoLeft = scrollButton(window, "ButtonRoLeft", QRect(63, 160, 9, 50),
+                                QT_TRANSLATE_NOOP("Window", "Scroll Left"));
+    ButtonRoUp = scrollButton(window, "ButtonRoUp", QRect(176, 47, 49, 9),
+                              QT_TRANSLATE_NOOP("Window", "Scroll Up"));
+    ButtonRoDown = scrollButton(window, "ButtonRoDown", QRect(176, 314, 50, 9),
+                                QT_TRANSLATE_NOOP("Window", "Scroll Down"));
 
     Panel3 = panel(window, "Panel3", QRect(8, 367, 387, 22));
     Panel3->setFont(uiFont(13));

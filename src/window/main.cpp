@@ -1,4 +1,5 @@
 #include "desktop/identity.h"
+#include "desktop/translations.h"
 #include "icon/image_limit.h"
 #include "window/main_window.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Before the first text is made: every caption, hint and message is read in the language.
+    desktop::installTranslations();
     // Pictures pasted before any file was read decode up to the same limit as opened ones.
     icon::useImageAllocationLimit();
     // The title names the program; the window's caption is its own.

@@ -159,10 +159,10 @@ TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
     EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{
                   missing + ": " + messages::cannotOpenFile(missing),
-                  empty + ": " + messages::streamReadError,
-                  garbage + ": " + messages::iconNotValid,
-                  cursor + ": " + messages::iconNotValid,
-                  notBmp + ": " + messages::bitmapNotValid,
+                  empty + ": " + messages::streamReadError(),
+                  garbage + ": " + messages::iconNotValid(),
+                  cursor + ": " + messages::iconNotValid(),
+                  notBmp + ": " + messages::bitmapNotValid(),
                   folder + ": " + messages::cannotOpenFile(folder),
                   notes + ": " + messages::fileNotReadable(notes),
               }));
@@ -198,7 +198,7 @@ TEST(Convert, AnIconNameTakenEarlierInTheRunIsNotOverwritten) {
               (QStringList{
                   sameName + ": not converted: " + taken + " holds the icon of " + first,
                   otherFolder + ": not converted: " + taken + " holds the icon of " + first,
-                  failed + ": " + messages::bitmapNotValid,
+                  failed + ": " + messages::bitmapNotValid(),
               }));
     // The same input named twice converts twice, to the same bytes.
     EXPECT_EQ(fileBytes(taken), convert::iconFileOf(fixture("bmp_24bit.bmp")));
@@ -369,7 +369,7 @@ TEST(Convert, AnOutputThatIsNotAFileIsWrittenInPlace) {
         GTEST_SKIP() << "no right to make and open a device node here; the pipe was checked";
     const Outcome toFull = runCommand({input, "-o", full});
     EXPECT_EQ(toFull.status, convert::kSomeFailed);
-    EXPECT_EQ(toFull.err, input + ": " + messages::streamWriteError + "\n");
+    EXPECT_EQ(toFull.err, input + ": " + messages::streamWriteError() + "\n");
     EXPECT_EQ(icon_test::nodeKind(full), "character device 1,7");
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -390,7 +390,7 @@ TEST(Convert, ALongListConvertsAsOneByOne) {
         const QString name = QStringLiteral("in%1").arg(n, 3, 10, QChar(u'0'));
         if (n % 37 == 5) {
             inputs << writeFile(inDir, name + ".ico", QByteArray(300, '\x5a'));
-            expectedErrors << inputs.back() + ": " + messages::iconNotValid;
+            expectedErrors << inputs.back() + ": " + messages::iconNotValid();
         } else {
             const char* source = sources[n % std::size(sources)];
             const QString ext = QString::fromLatin1(source).right(4);
@@ -405,7 +405,7 @@ TEST(Convert, ALongListConvertsAsOneByOne) {
               inputs.size() - expectedErrors.size());
     for (const QString& input : inputs) {
         const QString output = convert::outputPathIn(out.path(), input);
-        if (expectedErrors.contains(input + ": " + messages::iconNotValid))
+        if (expectedErrors.contains(input + ": " + messages::iconNotValid()))
             EXPECT_FALSE(QFile::exists(output));
         else
             EXPECT_EQ(fileBytes(output), convert::iconFileOf(input, clRed)) << output.toStdString();

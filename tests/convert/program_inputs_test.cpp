@@ -65,7 +65,7 @@ TEST(ConvertList, AFileThatCannotBeReadIsReportedAndTheOthersListed) {
     EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{missing + ": " + messages::cannotOpenFile(missing),
                            notes + ": " + messages::fileNotReadable(notes),
-                           garbage + ": " + messages::iconNotValid}));
+                           garbage + ": " + messages::iconNotValid()}));
     EXPECT_EQ(
         r.out.split(u'\n', Qt::SkipEmptyParts),
         (QStringList{fixture("ico_4bit.ico") + ": 1 - 32x32x4", icl + ": 1 BIRD 32x32x4",

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BmpFixture, testing::ValuesIn(fixtureCases()),
                          icon_test::fileParamName);
 
 TEST(BmpReader, BadInputGivesItsMessage) {
-    const QString& read = messages::streamReadError;
-    const QString& invalid = messages::bitmapNotValid;
+    const QString& read = messages::streamReadError();
+    const QString& invalid = messages::bitmapNotValid();
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -172,8 +172,8 @@ TEST(BmpReader, RandomAndDamagedDataNeverCrash) {
             EXPECT_LE(image.height(), 32);
             EXPECT_EQ(image.format(), QImage::Format_RGB32);
         } catch (const EditorError& e) {
-            EXPECT_TRUE(e.message() == messages::bitmapNotValid ||
-                        e.message() == messages::streamReadError)
+            EXPECT_TRUE(e.message() == messages::bitmapNotValid() ||
+                        e.message() == messages::streamReadError())
                 << e.message().toStdString();
         }
     }

@@ -218,7 +218,7 @@ TEST(WriteFileReplacing, WriteThatFailsPartWayKeepsTheOldFile) {
         }
     }
     ASSERT_TRUE(thrown);
-    EXPECT_EQ(message, messages::streamWriteError);
+    EXPECT_EQ(message, messages::streamWriteError());
     EXPECT_EQ(contentOf(path), kOld);
     EXPECT_EQ(entries(dir.path()), QStringList{"x.ico"});
     // Without the limit the same call succeeds: the failure was the cut-short write.
@@ -279,7 +279,7 @@ TEST_P(WriteInPlace, NeverReplacesWhatIsNotAFile) {
     } else {
         const QString message = c.outcome == Outcome::CannotCreate
                                     ? messages::cannotCreateFile(path)
-                                    : messages::streamWriteError;
+                                    : messages::streamWriteError();
         EXPECT_TRUE(throwsEditorError([&] { writeFileReplacing(path, kNew); }, message));
     }
     if (pipe) {

@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Files, IcoFixture, testing::ValuesIn(fixtureCases()),
                          icon_test::fileParamName);
 
 TEST(IcoReader, BadInputGivesItsMessage) {
-    const QString& read = messages::streamReadError;
-    const QString& invalid = messages::iconNotValid;
+    const QString& read = messages::streamReadError();
+    const QString& invalid = messages::iconNotValid();
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -346,8 +346,8 @@ TEST(IcoReader, RandomAndDamagedDataNeverCrash) {
             EXPECT_EQ(icon.color().size(), QSize(32, 32));
             EXPECT_EQ(icon.mask().size(), QSize(32, 32));
         } catch (const EditorError& e) {
-            EXPECT_TRUE(e.message() == messages::iconNotValid ||
-                        e.message() == messages::streamReadError)
+            EXPECT_TRUE(e.message() == messages::iconNotValid() ||
+                        e.message() == messages::streamReadError())
                 << e.message().toStdString();
         }
     }

@@ -221,5 +221,5 @@ TEST(IcoWriter, RefusesWhatIsNoIcon) {
     const IconImage cases[] = {IconImage(), IconImage(a, b), IconImage(a, QImage()),
                                IconImage(wide, wide)};
     for (const IconImage& icon : cases)
-        EXPECT_TRUE(throwsEditorError([&] { encodeIco(icon); }, messages::iconNotValid));
+        EXPECT_TRUE(throwsEditorError([&] { encodeIco(icon); }, messages::iconNotValid()));
 }

@@ -79,9 +79,9 @@ TEST(LargeBitmap, MoreThan64MegapixelsIsTooLarge) {
          9000LL * 9000 * 2 / 255 + 1, tooLarge},
         // Claims the file does not hold stay invalid, however large.
         {"20000 x 20000 claimed in a few bytes", bmpHeaders(20000, 20000, 24, 0, 0), 100,
-         messages::bitmapNotValid},
+         messages::bitmapNotValid()},
         {"5000 x 5000 run-length coded in a few bytes", bmpHeaders(5000, 5000, 8, 1, 256), 100,
-         messages::bitmapNotValid},
+         messages::bitmapNotValid()},
     };
     for (const Case& c : cases) {
         const QString path = sparseFile(dir, "claim.bmp", c.headers, c.pixelBytes);

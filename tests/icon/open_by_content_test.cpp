@@ -107,9 +107,9 @@ TEST(OpenByContent, NamesEndingInIcoOrBmpKeepTheirChecksAndMessages) {
         QString path;
         QString message;
     } cases[] = {
-        {copyAs(dir, "cur_1bit.cur", "pointer.ico"), messages::iconNotValid},
-        {copyAs(dir, "picture_alpha.png", "logo.ICO"), messages::iconNotValid},
-        {copyAs(dir, "picture_alpha.png", "logo.bmp"), messages::bitmapNotValid},
+        {copyAs(dir, "cur_1bit.cur", "pointer.ico"), messages::iconNotValid()},
+        {copyAs(dir, "picture_alpha.png", "logo.ICO"), messages::iconNotValid()},
+        {copyAs(dir, "picture_alpha.png", "logo.bmp"), messages::bitmapNotValid()},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(throwsEditorError([&] { readPicture(c.path); }, c.message))

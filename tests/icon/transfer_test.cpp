@@ -106,7 +106,7 @@ TEST(Transfer, AFileThatFailsToReadThrowsBeforeAnythingChanges) {
     const Case cases[] = {
         {"missing.ico", messages::cannotOpenFile(dir.filePath("missing.ico"))},
         {"missing.bmp", messages::cannotOpenFile(dir.filePath("missing.bmp"))},
-        {"bad.ico", messages::iconNotValid},
+        {"bad.ico", messages::iconNotValid()},
         {"notes.txt", messages::fileNotReadable(dir.filePath("notes.txt"))},
     };
     for (const Case& c : cases) {

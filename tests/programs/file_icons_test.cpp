@@ -109,7 +109,7 @@ TEST(FileIcons, ErrorsNameTheFile) {
     } cases[] = {
         {empty, messages::noIconsIn(empty)},     {cut, messages::programNotValid(cut)},
         {text, messages::fileNotReadable(text)}, {missing, messages::cannotOpenFile(missing)},
-        {named, messages::iconNotValid},
+        {named, messages::iconNotValid()},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(throwsMessage([&] { readFileIcons(c.path); }, c.message))

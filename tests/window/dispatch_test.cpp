@@ -42,7 +42,7 @@ TEST(ErrorReport, AnErrorInAnEventStopsAtTheReport) {
     w.show();
     app_test::ReportRecorder recorder(window);
     QObject::connect(w.BuSave, &widgets::TSpeedButton::clicked, &w, [&w] {
-        w.dispatch([] { throw surface::EditorError(surface::messages::streamWriteError); });
+        w.dispatch([] { throw surface::EditorError(surface::messages::streamWriteError()); });
     });
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
     EXPECT_EQ(recorder.reports, QStringList{"Icon Editor | Stream write error."});

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace desktop {
+
+// Makes the program speak the user's language: its own catalogue and, for the same language,
+// Qt's (the buttons and file dialogs Qt draws), from where the system keeps Qt's translations.
+// A language the program lacks leaves everything English, Qt's dialogs too. Returns the
+// language installed, empty for English.
+QString installTranslations(const QStringList& uiLanguages = QLocale::system().uiLanguages());
+
+} // namespace desktop

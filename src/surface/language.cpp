@@ -1,0 +1,53 @@
+#include "surface/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace surface {
+
+namespace {
+
+const QString kCatalogueName = QStringLiteral("iconedit");
+
+bool isEnglish(const QLocale& language) {
+    return language.language() == QLocale::English || language.language() == QLocale::C;
+}
+
+// ":/i18n/iconedit_pt_BR.qm" holds "pt_BR".
+QString languageOfFile(const QString& path) {
+    const QString file = path.section(u'/', -1);
+    return file.mid(kCatalogueName.size() + 1).section(u'.', 0, 0);
+}
+
+} // namespace
+
+QString catalogueLanguage(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        const QLocale language(name);
+        // The texts are written in English: a user who puts English first reads them as they
+        // are, whatever else follows.
+        if (isEnglish(language))
+            return {};
+        QTranslator catalogue;
+        if (catalogue.load(language, kCatalogueName, QStringLiteral("_"),
+                           QString::fromLatin1(kCatalogueFolder)))
+            return languageOfFile(catalogue.filePath());
+    }
+    return {};
+}
+
+QString installCatalogue(const QStringList& uiLanguages) {
+    const QString language = catalogueLanguage(uiLanguages);
+    if (language.isEmpty())
+        return {};
+    // Lives as long as the program; the application keeps a pointer to it.
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(kCatalogueName + u'_' + language, QString::fromLatin1(kCatalogueFolder)) ||
+        !QCoreApplication::installTranslator(catalogue)) {
+        delete catalogue;
+        return {};
+    }
+    return language;
+}
+
+} // namespace surface

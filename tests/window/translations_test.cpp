@@ -1,0 +1,127 @@
+// Every language the program speaks: its catalogue loads, and every caption of the window fits
+// its component, so the window keeps its size and layout in each.
+#include "access/spoken_text.h"
+#include "desktop/identity.h"
+#include "desktop/save_changes_question.h"
+#include "surface/editor_error.h"
+#include "surface/language.h"
+#include "widgets/speed_button.h"
+#include "window_test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The catalogues to check: the ones compiled into the program, or the one file named by
+// ICONEDIT_CATALOGUE (a catalogue being written, checked before it is compiled in).
+QStringList cataloguePaths() {
+    if (const QString one = qEnvironmentVariable("ICONEDIT_CATALOGUE"); !one.isEmpty())
+        return {one};
+    QStringList paths;
+    const QDir folder(QString::fromLatin1(surface::kCatalogueFolder));
+    for (const QString& name : folder.entryList({QStringLiteral("iconedit_*.qm")}))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+// A catalogue installed for as long as it lives.
+class Installed {
+  public:
+    explicit Installed(const QString& path) {
+        loaded = catalogue.load(path);
+        if (loaded)
+            QCoreApplication::installTranslator(&catalogue);
+    }
+    ~Installed() { QCoreApplication::removeTranslator(&catalogue); }
+    bool loaded = false;
+
+  private:
+    QTranslator catalogue;
+};
+
+TEST(Translations, EveryLanguageTheProgramSpeaksIsCompiledIn) {
+    if (qEnvironmentVariableIsSet("ICONEDIT_CATALOGUE"))
+        GTEST_SKIP() << "one catalogue given";
+    QStringList names;
+    for (const QString& path : cataloguePaths())
+        names << path.section(u'/', -1);
+    EXPECT_EQ(names.join(u' '), QStringLiteral("iconedit_de.qm iconedit_es.qm iconedit_fr.qm "
+                                               "iconedit_it.qm iconedit_pl.qm iconedit_pt_BR.qm "
+                                               "iconedit_ru.qm"));
+}
+
+TEST(Translations, EveryCaptionFitsItsComponent) {
+    const QStringList paths = cataloguePaths();
+    ASSERT_FALSE(paths.isEmpty());
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        Installed installed(path);
+        ASSERT_TRUE(installed.loaded);
+        app_test::ScriptedWindow scripted;
+        window::TZumbel& w = scripted.w;
+        int captions = 0;
+        for (QLabel* label : w.findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+            ASSERT_FALSE(label->text().isEmpty());
+            // A label does not wrap: whatever lies beyond its width is cut off.
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+            EXPECT_LE(label->fontMetrics().height(), label->height() + 2);
+            ++captions;
+        }
+        for (auto* button : w.findChildren<widgets::TSpeedButton*>()) {
+            if (button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString() + ": " + button->text().toStdString());
+            // What the button needs for its glyph, the caption beside it and its margins.
+            EXPECT_LE(button->sizeHint().width(), button->width());
+            ++captions;
+        }
+        EXPECT_EQ(captions, 12);
+    }
+}
+
+// The texts a person reads are the catalogue's, not the English ones they are made from.
+TEST(Translations, TheWindowAndItsMessagesSpeakTheLanguage) {
+    for (const QString& path : cataloguePaths()) {
+        SCOPED_TRACE(path.toStdString());
+        Installed installed(path);
+        ASSERT_TRUE(installed.loaded);
+        app_test::ScriptedWindow scripted;
+        window::TZumbel& w = scripted.w;
+        EXPECT_NE(w.BuSave->text(), QStringLiteral("Save"));
+        EXPECT_NE(w.BuSave->toolTip(), QStringLiteral("Save Icon"));
+        EXPECT_NE(w.Image1->accessibleName(), QStringLiteral("Icon grid"));
+        EXPECT_NE(accessibility::colorName(surface::clRed), QStringLiteral("Red"));
+        EXPECT_NE(surface::messages::iconNotValid(), QStringLiteral("Icon image is not valid"));
+        const auto box = desktop::makeSaveChangesBox(nullptr);
+        EXPECT_NE(box->text(), QStringLiteral("Save changes to the icon?"));
+        // The program's name stays in every language.
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Icon Editor"));
+        EXPECT_EQ(w.windowTitle(), desktop::windowCaption());
+    }
+}
+
+TEST(Translations, EnglishComesFirstWhenTheUserPutsItFirst) {
+    struct Case {
+        const char* languages;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de", "de"},  {"de-DE", "de"},    {"pt-BR", "pt_BR"}, {"en", ""},
+        {"en-GB", ""}, {"en de", ""},      {"ja de", "de"},    {"ja", ""},
+        {"C", ""},     {"ru-RU fr", "ru"}, {"fr-CA", "fr"},    {"pl", "pl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languages);
+        const QStringList languages = QString::fromLatin1(c.languages).split(u' ');
+        EXPECT_EQ(surface::catalogueLanguage(languages), QString::fromLatin1(c.expected));
+    }
+}
+
+} // namespace
