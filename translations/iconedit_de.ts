@@ -5,241 +5,241 @@
     <name>Accessibility</name>
     <message>
         <source>Icon grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraster</translation>
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselfarbe: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Farbe: </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Werkzeug: Pixelstift</translation>
     </message>
     <message>
         <source>Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelstift</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Rectangle outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckumriss</translation>
     </message>
     <message>
         <source>Solid rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefülltes Rechteck</translation>
     </message>
     <message>
         <source>Ellipse outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipsenumriss</translation>
     </message>
     <message>
         <source>Solid ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllte Ellipse</translation>
     </message>
     <message>
         <source>Flood fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenfüllung</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Click to give the previews the brush colour as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Pinselfarbe als Hintergrund der Vorschauen zu verwenden</translation>
     </message>
     <message>
         <source>Bitmap preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Vorschau</translation>
     </message>
     <message>
         <source>Mask preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenvorschau</translation>
     </message>
     <message>
         <source>Icon preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolvorschau</translation>
     </message>
     <message>
         <source>Undo preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig-Vorschau</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach rechts verschieben</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach links verschieben</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach oben verschieben</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach unten verschieben</translation>
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Werkzeug: %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt einen Wert</translation>
     </message>
     <message>
         <source>unknown colour %1 (one of: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Farbe %1 (möglich sind: %2)</translation>
     </message>
     <message>
         <source>--index given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--index zweimal angegeben</translation>
     </message>
     <message>
         <source>--index needs a number from 1 up, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--index benötigt eine Zahl ab 1, nicht %1</translation>
     </message>
     <message>
         <source>-o given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-o zweimal angegeben</translation>
     </message>
     <message>
         <source>-d given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-d zweimal angegeben</translation>
     </message>
     <message>
         <source>no input file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Eingabedatei</translation>
     </message>
     <message>
         <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>--list ist nicht mit -o, -d, --index oder --transparent kombinierbar</translation>
     </message>
     <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>entweder -o AUSGABE.ico oder -d ORDNER angeben</translation>
     </message>
     <message>
         <source>-o takes one input; use -d FOLDER for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o nimmt nur eine Eingabe; für mehrere -d ORDNER verwenden</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o benötigt einen Dateinamen</translation>
     </message>
     <message>
         <source>-d needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>-d benötigt einen Ordner</translation>
     </message>
     <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
@@ -283,29 +283,77 @@ power cut. An output that exists and is not a file (a device or a named pipe)
 is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
+                         -o AUSGABE.ico | -d ORDNER
+        iconedit-convert --list EINGABE...
+
+Wandelt Symbole, Mauszeiger, Bitmaps, Bilder und die Symbole von Programmen
+und Symbolbibliotheken in die Symboldateien mit 32 x 32 Pixeln und 16 Farben
+um, die Icon Editor speichert: Jede Eingabe wird so geöffnet, wie der Editor
+sie öffnet, und so gespeichert, wie er speichert.
+
+  -o AUSGABE.ico         das Symbol der einen EINGABE in AUSGABE.ico schreiben;
+                         - schreibt es in die Standardausgabe
+  -d ORDNER              das Symbol jeder EINGABE in ORDNER schreiben, benannt
+                         nach der Eingabe mit der Endung .ico; eine Eingabe
+                         mit mehreren Symbolen ergibt je eine Datei pro Symbol,
+                         NAME-1.ico, NAME-2.ico, ...
+  --index N              das N-te Symbol (ab 1) jeder EINGABE umwandeln; ohne
+                         diese Option das erste, mit -d jedes Symbol
+  --list                 die Symbole jeder EINGABE ausgeben, je eine Zeile:
+                         INDEX NAME BILD..., ohne etwas umzuwandeln
+  --transparent FARBE    Zellen dieser Farbe werden transparent (Vorgabe:
+                         white); eine von: %1
+  --help                 diese Hilfe anzeigen
+  --version              die Version anzeigen
+
+Namen, die auf .ico oder .bmp enden (gleich in welcher Schreibweise), werden
+als Symbole bzw. Bitmaps gelesen; jede andere Eingabe wird nach ihrem Inhalt
+gelesen: ein Programm oder eine Symbolbibliothek (.exe, .dll, .icl, ...), ein
+Symbol, ein Mauszeiger, eine Bitmap oder ein Bild. Die Symbole eines Programms
+folgen der Reihenfolge seiner Ressourcen. Eine Datei, die sich nicht lesen
+lässt oder bei der ein Fehler auftritt, wird auf stderr gemeldet, und die
+übrigen werden trotzdem umgewandelt. Mit -d wird eine Eingabe, deren
+Symbolname bereits von einer früheren Eingabe desselben Laufs belegt ist,
+gemeldet und nicht geschrieben.
+
+--list gibt für jedes Symbol seinen Index, seinen Ressourcennamen oder seine
+Ressourcennummer (- bei einer Datei, die selbst ein einzelnes Symbol oder Bild
+ist) und seine Bilder als BREITExHÖHExBITS (BREITExHÖHE bei einer Bitmap oder
+einem Bild) aus, durch Leerzeichen getrennt; bei mehreren Eingaben beginnt
+jede Zeile mit „EINGABE: “.
+
+Jede Symboldatei wird zunächst in eine temporäre Datei daneben geschrieben und
+erst, wenn sie vollständig ist, über die alte umbenannt, sodass ein Fehler nie
+eine beschädigte Datei hinterlässt. Endet der Befehl mit 0, liegt jede von ihm
+geschriebene Symboldatei auf dem Datenträger und übersteht einen Stromausfall.
+Eine vorhandene Ausgabe, die keine Datei ist (ein Gerät oder eine benannte
+Pipe), wird an Ort und Stelle beschrieben und nie ersetzt. Rückgabewert: 0,
+wenn jede Datei umgewandelt (oder aufgelistet) wurde, 1, wenn eine davon
+fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
+</translation>
     </message>
     <message>
         <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„iconedit-convert --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>%1: icon %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Symbol %2</translation>
     </message>
     <message>
         <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht umgewandelt: %2 enthält bereits das Symbol von %3</translation>
     </message>
     <message>
         <source>There is no icon %1: the file holds 1 icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Symbol %1: Die Datei enthält 1 Symbol</translation>
     </message>
     <message numerus="yes">
         <source>There is no icon %1: the file holds %n icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbol</numerusform>
+            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbole</numerusform>
         </translation>
     </message>
 </context>
@@ -313,232 +361,232 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <name>Dialogs</name>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger</translation>
     </message>
     <message>
         <source>Programs and Icon Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme und Symbolbibliotheken</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Icon %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol %1 von %2</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Datei enthält %n Symbol. Wählen Sie das zu öffnende aus:</numerusform>
+            <numerusform>Diese Datei enthält %n Symbole. Wählen Sie das zu öffnende aus:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am Symbol speichern?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bitmap-Bild ist zu groß: Die Grenze liegt bei %1 Megapixeln</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht gelesen werden: Sie enthält kein Symbol, keinen Mauszeiger, keine Bitmap und kein Bild</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole von %1 können nicht gelesen werden: Die Datei ist beschädigt</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 enthält keine Symbole</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Symbolbild ist ungültig</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselfarbe – zum Ändern eine Farbe anklicken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Save Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol speichern</translation>
     </message>
     <message>
         <source>Transparent Color, Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Farbe – zum Ändern anklicken</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol öffnen</translation>
     </message>
     <message>
         <source>Brush Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselfarbe</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR-Maske</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>Bitmap Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Vorschau</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Erase Current Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Symbol löschen</translation>
     </message>
     <message>
         <source>Click Tool Button to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Wechseln auf einen Werkzeugknopf klicken</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug</translation>
     </message>
     <message>
         <source>Pixel Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelstift</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckumriss</translation>
     </message>
     <message>
         <source>Rectangle Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefülltes Rechteck</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipsenumriss</translation>
     </message>
     <message>
         <source>Ellipse Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllte Ellipse</translation>
     </message>
     <message>
         <source>Flood Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenfüllung</translation>
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>AND-Maske</translation>
     </message>
     <message>
         <source>Icon Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolvorschau</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Undo To</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu</translation>
     </message>
     <message>
         <source>Undo Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig-Vorschau</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach rechts verschieben</translation>
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach links verschieben</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach oben verschieben</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach unten verschieben</translation>
     </message>
 </context>
 </TS>

@@ -5,241 +5,241 @@
     <name>Accessibility</name>
     <message>
         <source>Icon grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del icono</translation>
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Color del pincel: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Color transparente: </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta actual: Lápiz de píxeles</translation>
     </message>
     <message>
         <source>Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz de píxeles</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Rectangle outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo sin relleno</translation>
     </message>
     <message>
         <source>Solid rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo relleno</translation>
     </message>
     <message>
         <source>Ellipse outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse sin relleno</translation>
     </message>
     <message>
         <source>Solid ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse rellena</translation>
     </message>
     <message>
         <source>Flood fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de área</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Click to give the previews the brush colour as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para dar a las vistas previas el color del pincel como fondo</translation>
     </message>
     <message>
         <source>Bitmap preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del bitmap</translation>
     </message>
     <message>
         <source>Mask preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la máscara</translation>
     </message>
     <message>
         <source>Icon preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del icono</translation>
     </message>
     <message>
         <source>Undo preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de deshacer</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia la derecha</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia la izquierda</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia arriba</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia abajo</translation>
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta actual: %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo %1, verde %2, azul %3</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1, fila %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateado</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>unknown colour %1 (one of: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>color desconocido %1 (uno de: %2)</translation>
     </message>
     <message>
         <source>--index given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--index indicado dos veces</translation>
     </message>
     <message>
         <source>--index needs a number from 1 up, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--index necesita un número a partir de 1, no %1</translation>
     </message>
     <message>
         <source>-o given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-o indicado dos veces</translation>
     </message>
     <message>
         <source>-d given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-d indicado dos veces</translation>
     </message>
     <message>
         <source>no input file</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo de entrada</translation>
     </message>
     <message>
         <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>--list no admite -o, -d, --index ni --transparent</translation>
     </message>
     <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>indique -o SALIDA.ico o bien -d CARPETA</translation>
     </message>
     <message>
         <source>-o takes one input; use -d FOLDER for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o admite una sola entrada; use -d CARPETA para varias</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o necesita un nombre de archivo</translation>
     </message>
     <message>
         <source>-d needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>-d necesita una carpeta</translation>
     </message>
     <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
@@ -283,29 +283,75 @@ power cut. An output that exists and is not a file (a device or a named pipe)
 is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
+                      -o SALIDA.ico | -d CARPETA
+     iconedit-convert --list ENTRADA...
+
+Convierte iconos, cursores, bitmaps, imágenes y los iconos de programas y
+bibliotecas de iconos en los archivos de icono de 32 x 32 y 16 colores que
+guarda el Editor de iconos: cada entrada se abre como la abre el editor y se
+guarda como él guarda.
+
+  -o SALIDA.ico          escribe el icono de la única ENTRADA en SALIDA.ico;
+                         con - lo escribe en la salida estándar
+  -d CARPETA             escribe el icono de cada ENTRADA en CARPETA, con el
+                         nombre de la entrada y la extensión .ico; una entrada
+                         con varios iconos da un archivo por icono,
+                         NOMBRE-1.ico, NOMBRE-2.ico, ...
+  --index N              convierte el icono número N (desde 1) de cada
+                         ENTRADA; sin esta opción, el primero, o con -d todos
+  --list                 muestra los iconos de cada ENTRADA, uno por línea:
+                         ÍNDICE NOMBRE IMAGEN..., sin convertir nada
+  --transparent COLOR    las celdas de este color se vuelven transparentes
+                         (predeterminado: white); uno de: %1
+  --help                 muestra esta ayuda
+  --version              muestra la versión
+
+Los nombres que terminan en .ico o .bmp (en mayúsculas o minúsculas) se leen
+como iconos y bitmaps; cualquier otra entrada se lee según lo que contiene: un
+programa o biblioteca de iconos (.exe, .dll, .icl, ...), un icono, un cursor,
+un bitmap o una imagen. Los iconos de un programa siguen el orden de sus
+recursos. Un archivo que no se puede leer, o cuya conversión falla, se notifica
+en stderr y los demás se convierten igualmente. Con -d, una entrada cuyo nombre
+de icono ya ha usado una entrada anterior de la misma ejecución se notifica y
+no se escribe.
+
+--list muestra, para cada icono, su índice, su nombre o número de recurso
+(- si el archivo es en sí un solo icono o imagen) y sus imágenes como
+ANCHOxALTOxBITS (ANCHOxALTO para un bitmap o una imagen), separados por
+espacios; con varias entradas, cada línea empieza por &quot;ENTRADA: &quot;.
+
+Cada archivo de icono se escribe en un archivo temporal junto a él, que solo
+sustituye al antiguo una vez completo, de modo que un fallo nunca deja un
+archivo dañado. Cuando el comando termina con 0, todos los archivos de icono
+que ha escrito están en el disco y sobreviven a un corte de corriente. Una
+salida que existe y no es un archivo (un dispositivo o una tubería con nombre)
+se escribe en su sitio, nunca se sustituye. Estado de salida: 0 si todos los
+archivos se han convertido (o listado), 1 si alguno ha fallado, 2 si la línea
+de comandos es incorrecta.
+</translation>
     </message>
     <message>
         <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «iconedit-convert --help».</translation>
     </message>
     <message>
         <source>%1: icon %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: icono %2</translation>
     </message>
     <message>
         <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no convertido: %2 contiene el icono de %3</translation>
     </message>
     <message>
         <source>There is no icon %1: the file holds 1 icon</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el icono %1: el archivo contiene 1 icono</translation>
     </message>
     <message numerus="yes">
         <source>There is no icon %1: the file holds %n icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No existe el icono %1: el archivo contiene %n icono</numerusform>
+            <numerusform>No existe el icono %1: el archivo contiene %n iconos</numerusform>
         </translation>
     </message>
 </context>
@@ -313,232 +359,232 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <name>Dialogs</name>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursores</translation>
     </message>
     <message>
         <source>Programs and Icon Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas y bibliotecas de iconos</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Icon %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono %1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este archivo contiene %n icono. Elija el que quiere abrir:</numerusform>
+            <numerusform>Este archivo contiene %n iconos. Elija el que quiere abrir:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios del icono?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron establecer los datos de «%1»</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>El bitmap es demasiado grande: el límite es de %1 megapíxeles</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: no contiene ningún icono, cursor, bitmap ni imagen</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los iconos de %1: el archivo está dañado</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no contiene ningún icono</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen del icono no es válida</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El bitmap no es válido</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del flujo</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura del flujo</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del pincel; pulse en un color para cambiarlo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el icono</translation>
     </message>
     <message>
         <source>Transparent Color, Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Color transparente; pulse para cambiarlo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un icono</translation>
     </message>
     <message>
         <source>Brush Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Invisible</translation>
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara «XOR»</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio</translation>
     </message>
     <message>
         <source>Bitmap Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del bitmap</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Erase Current Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el icono actual</translation>
     </message>
     <message>
         <source>Click Tool Button to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón de una herramienta para cambiarla</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Útiles</translation>
     </message>
     <message>
         <source>Pixel Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz de píxeles</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de línea</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo sin relleno</translation>
     </message>
     <message>
         <source>Rectangle Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo relleno</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse sin relleno</translation>
     </message>
     <message>
         <source>Ellipse Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse rellena</translation>
     </message>
     <message>
         <source>Flood Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de área</translation>
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara «AND»</translation>
     </message>
     <message>
         <source>Icon Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del icono</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>Undo To</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de deshacer</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia la derecha</translation>
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia la izquierda</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia arriba</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar hacia abajo</translation>
     </message>
 </context>
 </TS>

@@ -5,241 +5,241 @@
     <name>Accessibility</name>
     <message>
         <source>Icon grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de l&apos;icône</translation>
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du pinceau : </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur transparente : </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil actuel : Crayon à pixels</translation>
     </message>
     <message>
         <source>Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon à pixels</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Rectangle outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour de rectangle</translation>
     </message>
     <message>
         <source>Solid rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle plein</translation>
     </message>
     <message>
         <source>Ellipse outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour d&apos;ellipse</translation>
     </message>
     <message>
         <source>Solid ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse pleine</translation>
     </message>
     <message>
         <source>Flood fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Click to give the previews the brush colour as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour donner aux aperçus la couleur du pinceau comme arrière-plan</translation>
     </message>
     <message>
         <source>Bitmap preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du bitmap</translation>
     </message>
     <message>
         <source>Mask preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du masque</translation>
     </message>
     <message>
         <source>Icon preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;icône</translation>
     </message>
     <message>
         <source>Undo preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;annulation</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers la droite</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers la gauche</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers le haut</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers le bas</translation>
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil actuel : %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, ligne %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert vif</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown colour %1 (one of: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur inconnue %1 (valeurs possibles : %2)</translation>
     </message>
     <message>
         <source>--index given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--index indiqué deux fois</translation>
     </message>
     <message>
         <source>--index needs a number from 1 up, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--index nécessite un nombre supérieur ou égal à 1, et non %1</translation>
     </message>
     <message>
         <source>-o given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-o indiqué deux fois</translation>
     </message>
     <message>
         <source>-d given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-d indiqué deux fois</translation>
     </message>
     <message>
         <source>no input file</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent</translation>
     </message>
     <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit -o SORTIE.ico, soit -d DOSSIER</translation>
     </message>
     <message>
         <source>-o takes one input; use -d FOLDER for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o n&apos;accepte qu&apos;une seule entrée ; utilisez -d DOSSIER pour plusieurs</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o nécessite un nom de fichier</translation>
     </message>
     <message>
         <source>-d needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>-d nécessite un dossier</translation>
     </message>
     <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
@@ -283,29 +283,78 @@ power cut. An output that exists and is not a file (a device or a named pipe)
 is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
+                         -o SORTIE.ico | -d DOSSIER
+        iconedit-convert --list ENTRÉE...
+
+Convertit des icônes, des curseurs, des bitmaps, des images ainsi que les
+icônes de programmes et de bibliothèques d&apos;icônes en fichiers d&apos;icône de
+32 x 32 en 16 couleurs tels que les enregistre l&apos;Éditeur d&apos;icônes : chaque
+entrée est ouverte et enregistrée exactement comme l&apos;éditeur le fait.
+
+  -o SORTIE.ico          écrire l&apos;icône de l&apos;unique ENTRÉE dans SORTIE.ico ;
+                         avec « - », l&apos;écrire sur la sortie standard
+  -d DOSSIER             écrire l&apos;icône de chaque ENTRÉE dans DOSSIER, sous le
+                         nom de l&apos;entrée avec l&apos;extension .ico ; une entrée de
+                         plusieurs icônes donne un fichier par icône,
+                         NOM-1.ico, NOM-2.ico, ...
+  --index N              convertir la N-ième icône (à partir de 1) de chaque
+                         ENTRÉE ; sans cette option, la première, ou avec -d
+                         toutes les icônes
+  --list                 afficher les icônes de chaque ENTRÉE, une ligne par
+                         icône : INDEX NOM IMAGE..., sans rien convertir
+  --transparent COULEUR  rendre transparentes les cases de cette couleur (blanc
+                         par défaut) ; valeurs possibles : %1
+  --help                 afficher cette aide
+  --version              afficher la version
+
+Les noms finissant par .ico ou .bmp (en majuscules ou en minuscules) sont lus
+comme des icônes et des bitmaps ; toute autre entrée est lue d&apos;après son
+contenu : un programme ou une bibliothèque d&apos;icônes (.exe, .dll, .icl, ...),
+une icône, un curseur, un bitmap ou une image. Les icônes d&apos;un programme
+viennent dans l&apos;ordre de ses ressources. Un fichier que rien ne sait lire, ou
+dont la conversion échoue, est signalé sur la sortie d&apos;erreur et les autres
+sont tout de même convertis. Avec -d, une entrée dont le nom d&apos;icône a déjà été
+pris par une entrée précédente de la même exécution est signalée et n&apos;est pas
+écrite.
+
+--list affiche, pour chaque icône, son index, son nom ou son numéro de
+ressource (« - » pour un fichier qui est lui-même une seule icône ou image) et
+ses images sous la forme LARGEURxHAUTEURxBITS (LARGEURxHAUTEUR pour un bitmap
+ou une image), séparés par des espaces ; avec plusieurs entrées, chaque ligne
+commence par &quot;ENTRÉE: &quot;.
+
+Chaque fichier d&apos;icône est d&apos;abord écrit dans un fichier temporaire placé à
+côté, puis renommé par-dessus l&apos;ancien une fois complet : un échec ne laisse
+donc jamais de fichier endommagé. Lorsque la commande se termine avec le
+code 0, chaque fichier d&apos;icône qu&apos;elle a écrit se trouve sur le disque et
+résiste à une coupure de courant. Une sortie qui existe et n&apos;est pas un fichier
+(un périphérique ou un tube nommé) est écrite sur place, jamais remplacée. Code
+de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&apos;eux a
+échoué, 2 pour une ligne de commande incorrecte.
+</translation>
     </message>
     <message>
         <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « iconedit-convert --help ».</translation>
     </message>
     <message>
         <source>%1: icon %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: icône %2</translation>
     </message>
     <message>
         <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: conversion non effectuée, car %2 contient déjà l&apos;icône de %3</translation>
     </message>
     <message>
         <source>There is no icon %1: the file holds 1 icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;icône %1 : le fichier ne contient qu&apos;une icône</translation>
     </message>
     <message numerus="yes">
         <source>There is no icon %1: the file holds %n icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icône</numerusform>
+            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icônes</numerusform>
         </translation>
     </message>
 </context>
@@ -313,232 +362,232 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <name>Dialogs</name>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs</translation>
     </message>
     <message>
         <source>Programs and Icon Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes et bibliothèques d&apos;icônes</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Icon %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce fichier contient %n icône. Choisissez celle à ouvrir :</numerusform>
+            <numerusform>Ce fichier contient %n icônes. Choisissez celle à ouvrir :</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de l&apos;icône ?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les données de « %1 »</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image bitmap est trop grande : la limite est de %1 mégapixels</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 : il ne contient ni icône, ni curseur, ni bitmap, ni image</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les icônes de %1 : le fichier est endommagé</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne contient aucune icône</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de l&apos;icône n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du flux</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du flux</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du pinceau, cliquez sur une couleur pour la changer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Save Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;icône</translation>
     </message>
     <message>
         <source>Transparent Color, Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur transparente, cliquez pour la changer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une icône</translation>
     </message>
     <message>
         <source>Brush Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque « XOR »</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>Bitmap Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du bitmap</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Erase Current Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;icône actuelle</translation>
     </message>
     <message>
         <source>Click Tool Button to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un bouton d&apos;outil pour changer d&apos;outil</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Pixel Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon à pixels</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil ligne</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour de rectangle</translation>
     </message>
     <message>
         <source>Rectangle Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle plein</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour d&apos;ellipse</translation>
     </message>
     <message>
         <source>Ellipse Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse pleine</translation>
     </message>
     <message>
         <source>Flood Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque « AND »</translation>
     </message>
     <message>
         <source>Icon Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;icône</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>Undo To</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;annulation</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers la droite</translation>
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers la gauche</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers le haut</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler vers le bas</translation>
     </message>
 </context>
 </TS>

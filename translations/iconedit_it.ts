@@ -5,241 +5,241 @@
     <name>Accessibility</name>
     <message>
         <source>Icon grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia dell&apos;icona</translation>
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del pennello: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Colore trasparente: </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento attuale: Penna pixel</translation>
     </message>
     <message>
         <source>Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna pixel</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Rectangle outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo vuoto</translation>
     </message>
     <message>
         <source>Solid rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo pieno</translation>
     </message>
     <message>
         <source>Ellipse outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse vuota</translation>
     </message>
     <message>
         <source>Solid ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse piena</translation>
     </message>
     <message>
         <source>Flood fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Click to give the previews the brush colour as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per dare alle anteprime il colore del pennello come sfondo</translation>
     </message>
     <message>
         <source>Bitmap preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della bitmap</translation>
     </message>
     <message>
         <source>Mask preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della maschera</translation>
     </message>
     <message>
         <source>Icon preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;icona</translation>
     </message>
     <message>
         <source>Undo preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;annullamento</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri a destra</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri a sinistra</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri in alto</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri in basso</translation>
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento attuale: %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso %1, verde %2, blu %3</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1, riga %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scuro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu marino</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde acqua</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argento</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lime</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>unknown colour %1 (one of: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>colore sconosciuto %1 (uno tra: %2)</translation>
     </message>
     <message>
         <source>--index given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--index indicato due volte</translation>
     </message>
     <message>
         <source>--index needs a number from 1 up, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--index richiede un numero da 1 in su, non %1</translation>
     </message>
     <message>
         <source>-o given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-o indicato due volte</translation>
     </message>
     <message>
         <source>-d given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>-d indicato due volte</translation>
     </message>
     <message>
         <source>no input file</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file in ingresso</translation>
     </message>
     <message>
         <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>--list non accetta -o, -d, --index né --transparent</translation>
     </message>
     <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>indicare -o USCITA.ico oppure -d CARTELLA</translation>
     </message>
     <message>
         <source>-o takes one input; use -d FOLDER for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o accetta un solo ingresso; per più ingressi usare -d CARTELLA</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o richiede un nome di file</translation>
     </message>
     <message>
         <source>-d needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>-d richiede una cartella</translation>
     </message>
     <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
@@ -283,29 +283,75 @@ power cut. An output that exists and is not a file (a device or a named pipe)
 is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
+                      -o USCITA.ico | -d CARTELLA
+     iconedit-convert --list INGRESSO...
+
+Converte icone, cursori, bitmap, immagini e le icone di programmi e librerie di
+icone nei file di icona da 32 x 32 e 16 colori che salva Editor di icone: ogni
+ingresso viene aperto come lo apre l&apos;editor e salvato come lo salva.
+
+  -o USCITA.ico          scrive l&apos;icona dell&apos;unico INGRESSO in USCITA.ico; - la
+                         scrive sullo standard output
+  -d CARTELLA            scrive l&apos;icona di ogni INGRESSO in CARTELLA, con il
+                         nome dell&apos;ingresso e l&apos;estensione .ico; un ingresso
+                         con più icone dà un file per ciascuna, NOME-1.ico,
+                         NOME-2.ico, ...
+  --index N              converte l&apos;N-esima icona (da 1) di ogni INGRESSO;
+                         senza l&apos;opzione, la prima, o con -d tutte le icone
+  --list                 elenca le icone di ogni INGRESSO, una per riga:
+                         INDICE NOME IMMAGINE..., senza convertire nulla
+  --transparent COLORE   le celle di questo colore diventano trasparenti
+                         (predefinito: white); uno tra: %1
+  --help                 mostra questo aiuto
+  --version              mostra la versione
+
+I nomi che terminano in .ico o .bmp (maiuscole o minuscole) sono letti come
+icone e bitmap; ogni altro ingresso è letto in base al suo contenuto: un
+programma o una libreria di icone (.exe, .dll, .icl, ...), un&apos;icona, un
+cursore, una bitmap o un&apos;immagine. Le icone di un programma seguono l&apos;ordine
+delle sue risorse. Un file che non si può leggere, o la cui conversione
+fallisce, viene segnalato su stderr e gli altri vengono comunque convertiti.
+Con -d, un ingresso il cui nome di icona è già stato preso da un ingresso
+precedente della stessa esecuzione viene segnalato e non scritto.
+
+--list mostra, per ogni icona, il suo indice, il nome o il numero della sua
+risorsa (- per un file che è esso stesso un&apos;unica icona o immagine) e le sue
+immagini come LARGHEZZAxALTEZZAxBIT (LARGHEZZAxALTEZZA per una bitmap o
+un&apos;immagine), separati da spazi; con più ingressi ogni riga inizia con
+&quot;INGRESSO: &quot;.
+
+Ogni file di icona viene scritto in un file temporaneo accanto a esso, che
+prende il posto di quello vecchio solo quando è completo, così un errore non
+lascia mai un file danneggiato. Quando il comando termina con 0, ogni file di
+icona che ha scritto si trova sul disco e sopravvive a un&apos;interruzione di
+corrente. Un&apos;uscita che esiste e non è un file (un dispositivo o una pipe con
+nome) viene scritta sul posto, mai sostituita. Stato di uscita: 0 se ogni file
+è stato convertito (o elencato), 1 se almeno uno non è riuscito, 2 per una riga
+di comando errata.
+</translation>
     </message>
     <message>
         <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare &apos;iconedit-convert --help&apos;.</translation>
     </message>
     <message>
         <source>%1: icon %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: icona %2</translation>
     </message>
     <message>
         <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non convertito: %2 contiene l&apos;icona di %3</translation>
     </message>
     <message>
         <source>There is no icon %1: the file holds 1 icon</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;icona %1 non esiste: il file contiene 1 icona</translation>
     </message>
     <message numerus="yes">
         <source>There is no icon %1: the file holds %n icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icona</numerusform>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icone</numerusform>
         </translation>
     </message>
 </context>
@@ -313,232 +359,232 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <name>Dialogs</name>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursori</translation>
     </message>
     <message>
         <source>Programs and Icon Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi e librerie di icone</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Icon %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona %1 di %2</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questo file contiene %n icona. Scegliere quella da aprire:</numerusform>
+            <numerusform>Questo file contiene %n icone. Scegliere quella da aprire:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche all&apos;icona?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare i dati per &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine bitmap è troppo grande: il limite è di %1 megapixel</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: non vi è stata trovata alcuna icona, cursore, bitmap o immagine</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le icone di %1: il file è danneggiato</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non contiene icone</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine dell&apos;icona non è valida</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine bitmap non è valida</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura del flusso</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura del flusso</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del pennello: fare clic su un colore per cambiarlo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l&apos;icona</translation>
     </message>
     <message>
         <source>Transparent Color, Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore trasparente: fare clic per cambiarlo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;icona</translation>
     </message>
     <message>
         <source>Brush Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pennello</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente</translation>
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera &apos;X-Or&apos;</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
         <source>Bitmap Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della bitmap</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Erase Current Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;icona attuale</translation>
     </message>
     <message>
         <source>Click Tool Button to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante di uno strumento per cambiarlo</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Pixel Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna pixel</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo vuoto</translation>
     </message>
     <message>
         <source>Rectangle Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo pieno</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse vuota</translation>
     </message>
     <message>
         <source>Ellipse Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse piena</translation>
     </message>
     <message>
         <source>Flood Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera &apos;And&apos;</translation>
     </message>
     <message>
         <source>Icon Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;icona</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <source>Undo To</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;annullamento</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri a destra</translation>
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri a sinistra</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri in alto</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri in basso</translation>
     </message>
 </context>
 </TS>

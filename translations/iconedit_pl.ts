@@ -5,241 +5,241 @@
     <name>Accessibility</name>
     <message>
         <source>Icon grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka ikony</translation>
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pędzla: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor przezroczysty: </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące narzędzie: Pióro pikselowe</translation>
     </message>
     <message>
         <source>Pixel pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro pikselowe</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Rectangle outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur prostokąta</translation>
     </message>
     <message>
         <source>Solid rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny prostokąt</translation>
     </message>
     <message>
         <source>Ellipse outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur elipsy</translation>
     </message>
     <message>
         <source>Solid ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna elipsa</translation>
     </message>
     <message>
         <source>Flood fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnianie obszaru</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Click to give the previews the brush colour as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby nadać podglądom tło w kolorze pędzla</translation>
     </message>
     <message>
         <source>Bitmap preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd bitmapy</translation>
     </message>
     <message>
         <source>Mask preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd maski</translation>
     </message>
     <message>
         <source>Icon preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd ikony</translation>
     </message>
     <message>
         <source>Undo preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd cofania</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w prawo</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w lewo</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w górę</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w dół</translation>
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące narzędzie: %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony %1, zielony %2, niebieski %3</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna %1, wiersz %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordowy</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliwkowy</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Granatowy</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoturkusowy</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Srebrny</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limonkowy</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuksjowy</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkusowy</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>unknown colour %1 (one of: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany kolor %1 (dozwolone: %2)</translation>
     </message>
     <message>
         <source>--index given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>opcję --index podano dwukrotnie</translation>
     </message>
     <message>
         <source>--index needs a number from 1 up, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--index wymaga liczby od 1 wzwyż, a nie %1</translation>
     </message>
     <message>
         <source>-o given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>opcję -o podano dwukrotnie</translation>
     </message>
     <message>
         <source>-d given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>opcję -d podano dwukrotnie</translation>
     </message>
     <message>
         <source>no input file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku wejściowego</translation>
     </message>
     <message>
         <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>--list nie przyjmuje opcji -o, -d, --index ani --transparent</translation>
     </message>
     <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>należy podać -o WYJŚCIE.ico albo -d KATALOG</translation>
     </message>
     <message>
         <source>-o takes one input; use -d FOLDER for several</source>
-        <translation type="unfinished"></translation>
+        <translation>-o przyjmuje jeden plik wejściowy; dla kilku należy użyć -d KATALOG</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o wymaga nazwy pliku</translation>
     </message>
     <message>
         <source>-d needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>-d wymaga katalogu</translation>
     </message>
     <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
@@ -283,30 +283,76 @@ power cut. An output that exists and is not a file (a device or a named pipe)
 is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
+                         -o WYJŚCIE.ico | -d KATALOG
+        iconedit-convert --list WEJŚCIE...
+
+Zamienia ikony, kursory, bitmapy, obrazy oraz ikony programów i bibliotek ikon
+na pliki ikon 32 x 32 w 16 kolorach, takie jak zapisuje Edytor ikon: każdy
+plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
+
+  -o WYJŚCIE.ico         zapisuje ikonę jedynego pliku WEJŚCIE do pliku
+                         WYJŚCIE.ico; - oznacza zapis na standardowe wyjście
+  -d KATALOG             zapisuje ikonę każdego pliku WEJŚCIE w katalogu
+                         KATALOG pod nazwą pliku wejściowego z rozszerzeniem
+                         .ico; plik wejściowy z kilkoma ikonami daje po jednym
+                         pliku na ikonę: NAZWA-1.ico, NAZWA-2.ico, ...
+  --index N              konwertuje N-tą ikonę (licząc od 1) każdego pliku
+                         WEJŚCIE; bez tej opcji pierwszą, a z -d wszystkie
+  --list                 wypisuje ikony każdego pliku WEJŚCIE, po jednej
+                         w wierszu: INDEKS NAZWA OBRAZ..., nic nie konwertując
+  --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
+                         (domyślnie white); jeden z: %1
+  --help                 wyświetla tę pomoc
+  --version              wyświetla wersję programu
+
+Nazwy kończące się na .ico lub .bmp (wielkość liter bez znaczenia) są czytane
+jako ikony i bitmapy; pozostałe pliki wejściowe są czytane według zawartości:
+program lub biblioteka ikon (.exe, .dll, .icl, ...), ikona, kursor, bitmapa
+lub obraz. Ikony programu występują w kolejności jego zasobów. Plik, którego
+nie da się odczytać lub którego konwersja się nie powiedzie, jest zgłaszany na
+stderr, a pozostałe pliki są nadal konwertowane. Z opcją -d plik wejściowy,
+którego nazwę pliku ikony zajął już wcześniejszy plik wejściowy tego samego
+wywołania, jest zgłaszany i nie zostaje zapisany.
+
+--list wypisuje dla każdej ikony jej indeks, nazwę lub numer zasobu (- dla
+pliku, który sam jest jedną ikoną lub obrazem) oraz jej obrazy w postaci
+SZEROKOŚĆxWYSOKOŚĆxBITY (SZEROKOŚĆxWYSOKOŚĆ dla bitmapy lub obrazu),
+rozdzielone spacjami; przy kilku plikach wejściowych każdy wiersz zaczyna się
+od „WEJŚCIE: ”.
+
+Każdy plik ikony jest zapisywany do pliku tymczasowego obok niego i dopiero po
+ukończeniu zapisu zastępuje stary plik, więc błąd nigdy nie pozostawia
+uszkodzonego pliku. Gdy polecenie kończy się kodem 0, każdy zapisany przez nie
+plik ikony jest na dysku i przetrwa zanik zasilania. Wyjście, które istnieje
+i nie jest plikiem (urządzenie lub potok nazwany), jest zapisywane w miejscu,
+nigdy nie zastępowane. Kod wyjścia: 0, gdy wszystkie pliki zostały
+przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
+2 przy błędnym wierszu poleceń.
+</translation>
     </message>
     <message>
         <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „iconedit-convert --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>%1: icon %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ikona %2</translation>
     </message>
     <message>
         <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie przekonwertowano: %2 zawiera już ikonę z pliku %3</translation>
     </message>
     <message>
         <source>There is no icon %1: the file holds 1 icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma ikony nr %1: plik zawiera 1 ikonę</translation>
     </message>
     <message numerus="yes">
         <source>There is no icon %1: the file holds %n icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikonę</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikony</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikon</numerusform>
         </translation>
     </message>
 </context>
@@ -314,233 +360,233 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <name>Dialogs</name>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikony</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapy</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursory</translation>
     </message>
     <message>
         <source>Programs and Icon Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy i biblioteki ikon</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Icon %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona %1 z %2</translation>
     </message>
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ten plik zawiera %n ikonę. Wybierz ikonę do otwarcia:</numerusform>
+            <numerusform>Ten plik zawiera %n ikony. Wybierz ikonę do otwarcia:</numerusform>
+            <numerusform>Ten plik zawiera %n ikon. Wybierz ikonę do otwarcia:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w ikonie?</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić danych dla „%1”</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz bitmapy jest za duży: limit wynosi %1 Mpx</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku %1: nie znaleziono w nim ikony, kursora, bitmapy ani obrazu</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ikon z pliku %1: plik jest uszkodzony</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie zawiera ikon</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz ikony jest nieprawidłowy</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz bitmapy jest nieprawidłowy</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu strumienia</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu strumienia</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pędzla – kliknij kolor w palecie, aby go zmienić</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ikonę</translation>
     </message>
     <message>
         <source>Transparent Color, Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor przezroczysty – kliknij, aby go zmienić</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Open Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ikonę</translation>
     </message>
     <message>
         <source>Brush Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzysty</translation>
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska XOR</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
         <source>Bitmap Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd bitmapy</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Erase Current Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść bieżącą ikonę</translation>
     </message>
     <message>
         <source>Click Tool Button to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij przycisk narzędzia, aby je zmienić</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Pixel Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro pikselowe</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur prostokąta</translation>
     </message>
     <message>
         <source>Rectangle Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny prostokąt</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur elipsy</translation>
     </message>
     <message>
         <source>Ellipse Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna elipsa</translation>
     </message>
     <message>
         <source>Flood Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnianie obszaru</translation>
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska AND</translation>
     </message>
     <message>
         <source>Icon Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd ikony</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapa</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
     <message>
         <source>Undo To</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij do</translation>
     </message>
     <message>
         <source>Undo Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd cofania</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w prawo</translation>
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w lewo</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w górę</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń w dół</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "surface/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 namespace surface {
@@ -19,6 +20,17 @@ QString languageOfFile(const QString& path) {
     return file.mid(kCatalogueName.size() + 1).section(u'.', 0, 0);
 }
 
+// The language of a catalogue for the same language as `language`, any country; empty if none.
+QString kinOf(const QLocale& language) {
+    const QDir folder(QString::fromLatin1(kCatalogueFolder));
+    for (const QString& file : folder.entryList({kCatalogueName + QStringLiteral("_*.qm")})) {
+        const QString kin = languageOfFile(file);
+        if (QLocale(kin).language() == language.language())
+            return kin;
+    }
+    return {};
+}
+
 } // namespace
 
 QString catalogueLanguage(const QStringList& uiLanguages) {
@@ -32,6 +44,10 @@ QString catalogueLanguage(const QStringList& uiLanguages) {
         if (catalogue.load(language, kCatalogueName, QStringLiteral("_"),
                            QString::fromLatin1(kCatalogueFolder)))
             return languageOfFile(catalogue.filePath());
+        // Another country's form of the language beats English: Portuguese from Brazil for a
+        // reader in Portugal.
+        if (const QString kin = kinOf(language); !kin.isEmpty())
+            return kin;
     }
     return {};
 }
@@ -42,11 +58,12 @@ QString installCatalogue(const QStringList& uiLanguages) {
         return {};
     // Lives as long as the program; the application keeps a pointer to it.
     auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (!catalogue->load(kCatalogueName + u'_' + language, QString::fromLatin1(kCatalogueFolder)) ||
-        !QCoreApplication::installTranslator(catalogue)) {
+    if (!catalogue->load(kCatalogueName + u'_' + language, QString::fromLatin1(kCatalogueFolder))) {
         delete catalogue;
         return {};
     }
+    // Installed even when it reports that it holds nothing: the application keeps it then too.
+    QCoreApplication::installTranslator(catalogue);
     return language;
 }
 

@@ -1,16 +1,52 @@
-"""Runs inside screen_reader.sh: the editor under the accessibility bus, read through AT-SPI."""
+"""Runs inside screen_reader.sh: the editor under the accessibility bus, read through AT-SPI.
+
+With a translation source as the second argument, the editor runs in the environment's language
+and every name is expected as that catalogue says it."""
 import os
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
 PROGRAM = sys.argv[1]
+CATALOGUE = sys.argv[2] if len(sys.argv) > 2 else None
 APPLICATION = "Icon Editor"
 
+
+def load_catalogue(path):
+    texts = {}
+    if path:
+        for context in ET.parse(path).getroot().iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if message.get("numerus") != "yes" and translation.text:
+                    texts[(context.findtext("name"), message.findtext("source"))] = \
+                        translation.text
+    return texts
+
+
+TEXTS = load_catalogue(CATALOGUE)
+
+
+def tr(context, text):
+    """The text as the user's language says it; English without a catalogue."""
+    return TEXTS.get((context, text), text)
+
+
+def spoken(text):
+    """A name from the component table, a colour's name, or a name followed by a colour."""
+    for prefix in ("Brush colour: ", "Transparent colour: "):
+        if text.startswith(prefix):
+            return tr("Accessibility", prefix) + tr("Colors", text[len(prefix):])
+    if text in ("White", "Red", "Black"):
+        return tr("Colors", text)
+    return tr("Accessibility", text)
+
 # What a screen reader must hear, as (role, name); the rest of the tree is listed for the log.
-EXPECTED = [
+# The window's caption names the program in every language.
+EXPECTED_ENGLISH = [
     ("frame", "Veldo's Icon Editor 1.5"),
     ("push button", "Pixel pen"),
     ("push button", "Line"),
@@ -39,6 +75,7 @@ EXPECTED = [
     ("image", "Icon preview"),
     ("image", "Undo preview"),
 ]
+EXPECTED = [EXPECTED_ENGLISH[0]] + [(role, spoken(name)) for role, name in EXPECTED_ENGLISH[1:]]
 
 
 def wait_for(what, probe, seconds=30):
@@ -83,7 +120,7 @@ def main():
                          lambda: app.getChildAtIndex(0) if app.childCount else None)
         # The components come with the window; wait until the last row of the table is there.
         wait_for("the components", lambda: True if any(
-            n.name == "Undo preview" for n, _ in walk(frame)) else None)
+            n.name == spoken("Undo preview") for n, _ in walk(frame)) else None)
 
         heard = []
         for node, depth in walk(app):
@@ -101,23 +138,26 @@ def main():
                 failures.append(f"unnamed filler {description!r}")
             if role != "application" and not name:
                 failures.append(f"{role} without a name ({description!r})")
-        if sum(1 for *_, d in heard if d == "Bitmap Preview") != 1:
+        if sum(1 for *_, d in heard if d == tr("Window", "Bitmap Preview")) != 1:
             failures.append("an off-screen image is exposed (more than one 'Bitmap Preview')")
-        if any(d == "'X-Or' Mask" for *_, d in heard):
+        if any(d == tr("Window", "'X-Or' Mask") for *_, d in heard):
             failures.append("the off-screen colour image is exposed")
         described = {name: description for _, _, name, description in heard}
-        if described.get("Save") != "Save Icon":
+        if described.get(spoken("Save")) != tr("Window", "Save Icon"):
             failures.append("the Save button is not described by its hint")
-        if not described.get("Icon grid", "").startswith("Column 1, row 1: "):
+        first_cell = tr("Accessibility", "Column %1, row %2: %3").replace("%1", "1")
+        first_cell = first_cell.replace("%2", "1").split("%3")[0]
+        if not described.get(spoken("Icon grid"), "").startswith(first_cell):
             failures.append("the grid does not say its cursor's cell")
 
         # Pressing a swatch through the bus picks its colour; the brush swatch's name follows.
-        red = next(n for n, role, name, _ in heard if role == "push button" and name == "Red")
+        red = next(n for n, role, name, _ in heard
+                   if role == "push button" and name == spoken("Red"))
         action = red.queryAction()
         action.doAction(next(i for i in range(action.nActions)
                              if action.getName(i) in ("press", "Press")))
         wait_for("the brush colour's new name", lambda: True if any(
-            n.name == "Brush colour: Red" for n, _ in walk(frame)) else None, 10)
+            n.name == spoken("Brush colour: Red") for n, _ in walk(frame)) else None, 10)
 
         for failure in failures:
             print(f"screen reader: {failure}", file=sys.stderr)

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Usage: screen_reader.sh PROGRAM
+# Usage: screen_reader.sh PROGRAM [CATALOGUE.ts]
 # Starts the editor in a private X server and D-Bus session with the desktop's accessibility bus,
 # and reads its window as a screen reader does (AT-SPI): every component's role, name and
 # description, nothing of the images that are never on screen, and a name that follows a press.
+# With a translation source, the names are expected in its language (LANGUAGE says which).
 set -eu
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "screen reader: usage: $0 PROGRAM (an executable editor)" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -x "$1" ]; then
+    echo "screen reader: usage: $0 PROGRAM [CATALOGUE.ts] (an executable editor)" >&2
     exit 2
 fi
 missing=""
@@ -21,4 +22,4 @@ if [ -n "$missing" ]; then
     exit 1
 fi
 exec dbus-run-session -- "$(dirname "$0")/../../scripts/with-x.sh" \
-    "$python" "$(dirname "$0")/screen_reader.py" "$1"
+    "$python" "$(dirname "$0")/screen_reader.py" "$@"

@@ -1,8 +1,11 @@
 // Every language the program speaks: its catalogue loads, and every caption of the window fits
 // its component, so the window keeps its size and layout in each.
 #include "access/spoken_text.h"
+#include "desktop/error_report.h"
+#include "desktop/file_dialogs.h"
 #include "desktop/identity.h"
 #include "desktop/save_changes_question.h"
+#include "desktop/translations.h"
 #include "surface/editor_error.h"
 #include "surface/language.h"
 #include "widgets/speed_button.h"
@@ -10,9 +13,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -44,6 +49,27 @@ class Installed {
   private:
     QTranslator catalogue;
 };
+
+// Takes back every catalogue the program installed for itself: the next test reads English.
+void removeInstalledTranslations() {
+    for (QTranslator* catalogue : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(catalogue);
+        delete catalogue;
+    }
+}
+
+// A drawing of a few cells in some colours, saved; the file's bytes.
+QByteArray savedDrawing(const QString& path) {
+    app_test::ScriptedWindow s;
+    s.w.setCurrentColor(surface::clRed);
+    app_test::penClick(s.w, 3, 4);
+    s.w.setCurrentColor(surface::clNavy);
+    app_test::penClick(s.w, 30, 31);
+    s.w.setTransparentColor(surface::clBlack);
+    s.dialogs->answer = path;
+    s.w.dispatch([&] { s.w.BuSaveClick(); });
+    return app_test::fileBytes(path);
+}
 
 TEST(Translations, EveryLanguageTheProgramSpeaksIsCompiledIn) {
     if (qEnvironmentVariableIsSet("ICONEDIT_CATALOGUE"))
@@ -104,6 +130,47 @@ TEST(Translations, TheWindowAndItsMessagesSpeakTheLanguage) {
         // The program's name stays in every language.
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Icon Editor"));
         EXPECT_EQ(w.windowTitle(), desktop::windowCaption());
+    }
+}
+
+// Qt's own texts follow: the buttons of the close question and the file dialogs are German, as
+// is the message of an error report.
+TEST(Translations, QtsOwnTextsFollowTheLanguage) {
+    ASSERT_EQ(desktop::installTranslations({QStringLiteral("de-DE"), QStringLiteral("en")}),
+              QStringLiteral("de"));
+    const auto question = desktop::makeSaveChangesBox(nullptr);
+    EXPECT_EQ(question->text(),
+              QCoreApplication::translate("Dialogs", "Save changes to the icon?"));
+    EXPECT_EQ(question->button(QMessageBox::Save)->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(question->button(QMessageBox::Discard)->text(), QStringLiteral("Verwerfen"));
+    EXPECT_EQ(question->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+
+    const auto report = desktop::makeErrorBox(
+        desktop::applicationTitle(),
+        desktop::errorReportText(surface::messages::cannotOpenFile(QStringLiteral("/a.ico"))));
+    EXPECT_TRUE(report->text().startsWith(
+        QCoreApplication::translate("Messages", "Cannot open file %1").section(u'%', 0, 0)));
+    EXPECT_TRUE(report->text().contains(QStringLiteral("/a.ico")));
+    EXPECT_NE(report->text(), QStringLiteral("Cannot open file /a.ico."));
+
+    const auto open = desktop::makeOpenDialog(nullptr, {});
+    EXPECT_EQ(open->nameFilters().first(),
+              QCoreApplication::translate("Dialogs", "Icons") + QStringLiteral(" (*.ico)"));
+    EXPECT_NE(open->nameFilters().first(), QStringLiteral("Icons (*.ico)"));
+    removeInstalledTranslations();
+    EXPECT_EQ(desktop::makeSaveChangesBox(nullptr)->button(QMessageBox::Save)->text(),
+              QStringLiteral("Save"));
+}
+
+// What is saved is the same in every language.
+TEST(Translations, SavedFilesAreTheSameInEveryLanguage) {
+    QTemporaryDir dir;
+    const QByteArray english = savedDrawing(dir.filePath(QStringLiteral("en.ico")));
+    ASSERT_EQ(english.size(), 766);
+    for (const QString& path : cataloguePaths()) {
+        SCOPED_TRACE(path.toStdString());
+        Installed installed(path);
+        EXPECT_EQ(savedDrawing(dir.filePath(QStringLiteral("translated.ico"))), english);
     }
 }
 
