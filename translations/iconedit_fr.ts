@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Brush colour: </source>
-        <translation>Couleur du pinceau : </translation>
+        <translation>Couleur du pinceau&#xa0;: </translation>
     </message>
     <message>
         <source>Save</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Transparent colour: </source>
-        <translation>Couleur transparente : </translation>
+        <translation>Couleur transparente&#xa0;: </translation>
     </message>
     <message>
         <source>Open</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Current tool: Pixel pen</source>
-        <translation>Outil actuel : Crayon à pixels</translation>
+        <translation>Outil actuel&#xa0;: Crayon à pixels</translation>
     </message>
     <message>
         <source>Pixel pen</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Current tool: %1</source>
-        <translation>Outil actuel : %1</translation>
+        <translation>Outil actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Red %1, green %2, blue %3</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation>Colonne %1, ligne %2 : %3</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -391,13 +391,13 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     <message numerus="yes">
         <source>This file holds %n icons. Choose the one to open:</source>
         <translation>
-            <numerusform>Ce fichier contient %n icône. Choisissez celle à ouvrir :</numerusform>
-            <numerusform>Ce fichier contient %n icônes. Choisissez celle à ouvrir :</numerusform>
+            <numerusform>Ce fichier contient %n icône. Choisissez celle à ouvrir&#xa0;:</numerusform>
+            <numerusform>Ce fichier contient %n icônes. Choisissez celle à ouvrir&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save changes to the icon?</source>
-        <translation>Enregistrer les modifications de l&apos;icône ?</translation>
+        <translation>Enregistrer les modifications de l&apos;icône&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -412,19 +412,19 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible de définir les données de « %1 »</translation>
+        <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Bitmap image is too large: the limit is %1 megapixels</source>
-        <translation>L&apos;image bitmap est trop grande : la limite est de %1 mégapixels</translation>
+        <translation>L&apos;image bitmap est trop grande&#xa0;: la limite est de %1 mégapixels</translation>
     </message>
     <message>
         <source>Cannot read file %1: no icon, cursor, bitmap or picture was found in it</source>
-        <translation>Impossible de lire le fichier %1 : il ne contient ni icône, ni curseur, ni bitmap, ni image</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: il ne contient ni icône, ni curseur, ni bitmap, ni image</translation>
     </message>
     <message>
         <source>Cannot read the icons of %1: the file is damaged</source>
-        <translation>Impossible de lire les icônes de %1 : le fichier est endommagé</translation>
+        <translation>Impossible de lire les icônes de %1&#xa0;: le fichier est endommagé</translation>
     </message>
     <message>
         <source>The file %1 holds no icons</source>
@@ -483,7 +483,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>&apos;X-Or&apos; Mask</source>
-        <translation>Masque « XOR »</translation>
+        <translation>Masque «&#xa0;XOR&#xa0;»</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -543,7 +543,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>&apos;And&apos; Mask</source>
-        <translation>Masque « AND »</translation>
+        <translation>Masque «&#xa0;AND&#xa0;»</translation>
     </message>
     <message>
         <source>Icon Preview</source>
