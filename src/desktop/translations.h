@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocale>
+#include "surface/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,6 @@ namespace desktop {
 // Qt's (the buttons and file dialogs Qt draws), from where the system keeps Qt's translations.
 // A language the program lacks leaves everything English, Qt's dialogs too. Returns the
 // language installed, empty for English.
-QString installTranslations(const QStringList& uiLanguages = QLocale::system().uiLanguages());
+QString installTranslations(const QStringList& uiLanguages = surface::userLanguages());
 
 } // namespace desktop

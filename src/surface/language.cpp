@@ -33,6 +33,17 @@ QString kinOf(const QLocale& language) {
 
 } // namespace
 
+QStringList userLanguages() {
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty())
+        messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qgetenv("LANG");
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+        return {};
+    return QLocale::system().uiLanguages();
+}
+
 QString catalogueLanguage(const QStringList& uiLanguages) {
     for (const QString& name : uiLanguages) {
         const QLocale language(name);

@@ -2,7 +2,8 @@
 # Usage: languages.sh PROGRAM CONVERTER
 # The real window and the converter in the user's language. German: the window as photographed
 # in tests/smoke/fixtures/window_de.png, the converter's help and messages German. English, by
-# LANGUAGE or by the C locale: the window pixel for pixel docs/screenshot.png. The converter's
+# LANGUAGE or by the C locale (which LANGUAGE does not override): the window pixel for pixel
+# docs/screenshot.png. The converter's
 # icons are the same bytes whatever the language.
 set -eu
 program=$1
@@ -33,7 +34,7 @@ expect_same() { # NAME PHOTOGRAPH EXPECTED
 
 photograph en LANGUAGE=en LANG=de_DE.UTF-8
 expect_same "LANGUAGE=en" "$work/en.png" "$top/docs/screenshot.png"
-photograph c LC_ALL=C
+photograph c LANGUAGE=de LC_ALL=C
 expect_same "LC_ALL=C" "$work/c.png" "$top/docs/screenshot.png"
 photograph de LANGUAGE=de LANG=de_DE.UTF-8
 expect_same "LANGUAGE=de" "$work/de.png" "$top/tests/smoke/fixtures/window_de.png"
@@ -49,7 +50,7 @@ convert() { # LANGUAGE, then the converter's arguments
 }
 
 convert en --help >"$work/help-en.txt"
-env -u LANGUAGE LC_ALL=C "$converter" --help >"$work/help-c.txt"
+LANGUAGE=de LC_ALL=C "$converter" --help >"$work/help-c.txt"
 convert de --help >"$work/help-de.txt"
 if ! cmp -s "$work/help-en.txt" "$work/help-c.txt"; then
     echo "languages: the converter's help differs between LANGUAGE=en and LC_ALL=C" >&2

@@ -174,6 +174,39 @@ TEST(Translations, SavedFilesAreTheSameInEveryLanguage) {
     }
 }
 
+// The C locale asks for the texts as written, whatever LANGUAGE says, as gettext has it.
+TEST(Translations, TheCLocaleIsEnglishWhateverLanguageSays) {
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                        : std::nullopt);
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+    };
+    const Case english[] = {{"C", "de_DE.UTF-8", "de_DE.UTF-8"},
+                            {"", "POSIX", "de_DE.UTF-8"},
+                            {"", "", "C.UTF-8"},
+                            {"", "", ""}};
+    for (const Case& c : english) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcMessages + "|" + c.lang);
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", c.lcAll);
+        qputenv("LC_MESSAGES", c.lcMessages);
+        qputenv("LANG", c.lang);
+        EXPECT_TRUE(surface::userLanguages().isEmpty());
+        EXPECT_EQ(surface::catalogueLanguage(), QString());
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
+    }
+}
+
 TEST(Translations, EnglishComesFirstWhenTheUserPutsItFirst) {
     struct Case {
         const char* languages;
