@@ -223,9 +223,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         const bool several = converted.icons.size() > 1;
         for (const ConvertedIcon& each : converted.icons) {
             // An icon among several is named by its place in the file, in messages as in names.
-            const QString source = several ? QCoreApplication::translate("Converter", "%1: icon %2")
-                                                 .arg(input, QString::number(each.number))
-                                           : input;
+            const QString source = several ? iconInFile(input, each.number) : input;
             if (c.output == QStringLiteral("-")) {
                 if (!each.error.isEmpty())
                     report(source, each.error);

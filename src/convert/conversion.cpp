@@ -72,6 +72,11 @@ QString noIconNumbered(std::size_t number, std::size_t count) {
         .arg(number);
 }
 
+QString iconInFile(const QString& input, std::size_t number) {
+    return QCoreApplication::translate("Converter", "%1: icon %2")
+        .arg(input, QString::number(number));
+}
+
 QString outputPathIn(const QString& folder, const QString& input,
                      std::optional<std::size_t> number) {
     QString name = QFileInfo(input).completeBaseName();

@@ -54,6 +54,9 @@ QByteArray iconFileOf(const QString& input, surface::Color transColor = surface:
 // The message for asking a file of `count` icons for icon `number` (from 1).
 QString noIconNumbered(std::size_t number, std::size_t count);
 
+// One icon among several of a file, as messages name it: "FILE: icon 3".
+QString iconInFile(const QString& input, std::size_t number);
+
 // Where an input goes in an output folder: its name without the last extension, then ".ico";
 // with a `number` (one of several icons of the input, from 1), "-<number>" before the ".ico".
 QString outputPathIn(const QString& folder, const QString& input,

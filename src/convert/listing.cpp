@@ -1,5 +1,7 @@
 #include "convert/listing.h"
 
+#include "convert/conversion.h"
+
 #include "icon/file_content.h"
 #include "icon/file_read.h"
 #include "icon/ico_reader.h"
@@ -7,7 +9,6 @@
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -100,9 +101,7 @@ bool listIcons(const QStringList& paths, QTextStream& out, QTextStream& err) {
             const ListedIcon& each = icons[i];
             if (!each.error.isEmpty()) {
                 out.flush();
-                err << QCoreApplication::translate("Converter", "%1: icon %2")
-                           .arg(path, QString::number(i + 1))
-                    << QStringLiteral(": ") << each.error << u'\n';
+                err << iconInFile(path, i + 1) << QStringLiteral(": ") << each.error << u'\n';
                 err.flush();
                 all = false;
                 continue;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <memory>
+
 namespace surface {
 
 namespace {
@@ -20,15 +22,38 @@ QString languageOfFile(const QString& path) {
     return file.mid(kCatalogueName.size() + 1).section(u'.', 0, 0);
 }
 
-// The language of a catalogue for the same language as `language`, any country; empty if none.
-QString kinOf(const QLocale& language) {
+// A catalogue for the same language as `language`, any country's; null if none.
+std::unique_ptr<QTranslator> kinOf(const QLocale& language) {
     const QDir folder(QString::fromLatin1(kCatalogueFolder));
     for (const QString& file : folder.entryList({kCatalogueName + QStringLiteral("_*.qm")})) {
-        const QString kin = languageOfFile(file);
-        if (QLocale(kin).language() == language.language())
+        if (QLocale(languageOfFile(file)).language() != language.language())
+            continue;
+        auto catalogue = std::make_unique<QTranslator>();
+        if (catalogue->load(folder.filePath(file)))
+            return catalogue;
+    }
+    return nullptr;
+}
+
+// The program's catalogue for the first of the user's languages that has one, loaded; null for
+// English.
+std::unique_ptr<QTranslator> catalogueFor(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        const QLocale language(name);
+        // The texts are written in English: a user who puts English first reads them as they
+        // are, whatever else follows.
+        if (isEnglish(language))
+            return nullptr;
+        auto catalogue = std::make_unique<QTranslator>();
+        if (catalogue->load(language, kCatalogueName, QStringLiteral("_"),
+                            QString::fromLatin1(kCatalogueFolder)))
+            return catalogue;
+        // Another country's form of the language beats English: Portuguese from Brazil for a
+        // reader in Portugal.
+        if (auto kin = kinOf(language))
             return kin;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace
@@ -45,36 +70,19 @@ QStringList userLanguages() {
 }
 
 QString catalogueLanguage(const QStringList& uiLanguages) {
-    for (const QString& name : uiLanguages) {
-        const QLocale language(name);
-        // The texts are written in English: a user who puts English first reads them as they
-        // are, whatever else follows.
-        if (isEnglish(language))
-            return {};
-        QTranslator catalogue;
-        if (catalogue.load(language, kCatalogueName, QStringLiteral("_"),
-                           QString::fromLatin1(kCatalogueFolder)))
-            return languageOfFile(catalogue.filePath());
-        // Another country's form of the language beats English: Portuguese from Brazil for a
-        // reader in Portugal.
-        if (const QString kin = kinOf(language); !kin.isEmpty())
-            return kin;
-    }
-    return {};
+    const std::unique_ptr<QTranslator> catalogue = catalogueFor(uiLanguages);
+    return catalogue ? languageOfFile(catalogue->filePath()) : QString();
 }
 
 QString installCatalogue(const QStringList& uiLanguages) {
-    const QString language = catalogueLanguage(uiLanguages);
-    if (language.isEmpty())
+    std::unique_ptr<QTranslator> catalogue = catalogueFor(uiLanguages);
+    if (!catalogue)
         return {};
-    // Lives as long as the program; the application keeps a pointer to it.
-    auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (!catalogue->load(kCatalogueName + u'_' + language, QString::fromLatin1(kCatalogueFolder))) {
-        delete catalogue;
-        return {};
-    }
-    // Installed even when it reports that it holds nothing: the application keeps it then too.
-    QCoreApplication::installTranslator(catalogue);
+    const QString language = languageOfFile(catalogue->filePath());
+    // Lives as long as the program: the application keeps a pointer to it, and keeps it even
+    // when it reports that it holds nothing.
+    catalogue->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(catalogue.release());
     return language;
 }
 

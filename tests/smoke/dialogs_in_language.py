@@ -1,58 +1,19 @@
 """Runs inside dialogs_in_language.sh: the real editor in the environment's language, its close
 question and an error report read through AT-SPI, both in the language of the catalogue given."""
+import functools
 import os
 import subprocess
 import sys
 import tempfile
-import time
-import xml.etree.ElementTree as ET
 
-import pyatspi
+import atspi_session
+from atspi_session import catalogue_texts, find_application, press, start_editor, walk
 
 PROGRAM, CATALOGUE = sys.argv[1], sys.argv[2]
-APPLICATION = "Icon Editor"
 # Qt's own words for the buttons, from its German catalogue.
 QT_BUTTONS = {"Save": "Speichern", "Discard": "Verwerfen", "Cancel": "Abbrechen", "OK": "OK"}
-
-
-def texts(path):
-    found = {}
-    for context in ET.parse(path).getroot().iter("context"):
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if message.get("numerus") != "yes":
-                found[(context.findtext("name"), message.findtext("source"))] = translation.text
-    return found
-
-
-TEXTS = texts(CATALOGUE)
-
-
-def wait_for(what, probe, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    raise SystemExit(f"dialogs: {what} did not appear")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APPLICATION and app.childCount > 0:
-            return app
-    return None
+TEXTS = catalogue_texts(CATALOGUE)
+wait_for = functools.partial(atspi_session.wait_for, who="dialogs")
 
 
 def dialog(app):
@@ -60,23 +21,17 @@ def dialog(app):
     for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
         if window is None or window.getRoleName() not in ("alert", "dialog"):
             continue
-        buttons = {n.name: n for n in walk(window) if n.getRoleName() == "push button"}
-        labels = [n.name for n in walk(window) if n.getRoleName() == "label" and n.name]
+        nodes = [n for n, _ in walk(window)]
+        buttons = {n.name: n for n in nodes if n.getRoleName() == "push button"}
+        labels = [n.name for n in nodes if n.getRoleName() == "label" and n.name]
         if buttons and labels:
             return labels, buttons
     return None
 
 
-def press(button):
-    action = button.queryAction()
-    action.doAction(next(i for i in range(action.nActions)
-                         if action.getName(i) in ("press", "Press")))
-
-
 def started(arguments):
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    editor = subprocess.Popen([PROGRAM, *arguments], env=env)
-    return editor, wait_for("the editor", application)
+    editor = start_editor(PROGRAM, *arguments)
+    return editor, wait_for("the editor", find_application)
 
 
 def xdotool(*arguments):
@@ -86,9 +41,7 @@ def xdotool(*arguments):
 
 def main():
     failures = []
-    wait_for("the accessibility bus", lambda: True if subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0 else None)
+    atspi_session.wait_for_bus(who="dialogs")
 
     # A change, then Open: the question comes first, with Qt's buttons in the language.
     editor, app = started([])

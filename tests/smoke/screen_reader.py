@@ -2,32 +2,15 @@
 
 With a translation source as the second argument, the editor runs in the environment's language
 and every name is expected as that catalogue says it."""
-import os
-import subprocess
+import functools
 import sys
-import time
-import xml.etree.ElementTree as ET
 
-import pyatspi
+import atspi_session
+from atspi_session import catalogue_texts, find_application, press, start_editor, walk
 
 PROGRAM = sys.argv[1]
-CATALOGUE = sys.argv[2] if len(sys.argv) > 2 else None
-APPLICATION = "Icon Editor"
-
-
-def load_catalogue(path):
-    texts = {}
-    if path:
-        for context in ET.parse(path).getroot().iter("context"):
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if message.get("numerus") != "yes" and translation.text:
-                    texts[(context.findtext("name"), message.findtext("source"))] = \
-                        translation.text
-    return texts
-
-
-TEXTS = load_catalogue(CATALOGUE)
+TEXTS = catalogue_texts(sys.argv[2] if len(sys.argv) > 2 else None)
+wait_for = functools.partial(atspi_session.wait_for, who="screen reader")
 
 
 def tr(context, text):
@@ -78,43 +61,11 @@ EXPECTED_ENGLISH = [
 EXPECTED = [EXPECTED_ENGLISH[0]] + [(role, spoken(name)) for role, name in EXPECTED_ENGLISH[1:]]
 
 
-def wait_for(what, probe, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    raise SystemExit(f"screen reader: {what} did not appear")
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APPLICATION and app.childCount > 0:
-            return app
-    return None
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
 def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     editor = None
     try:
-        # The editor finds the accessibility bus only if it is there when it starts; asking the
-        # session bus for it starts its launcher.
-        wait_for("the accessibility bus", lambda: True if subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0 else None)
-        editor = subprocess.Popen([PROGRAM], env=env)
+        atspi_session.wait_for_bus(who="screen reader")
+        editor = start_editor(PROGRAM)
         app = wait_for("the editor's application", find_application)
         frame = wait_for("the editor's window",
                          lambda: app.getChildAtIndex(0) if app.childCount else None)
@@ -153,9 +104,7 @@ def main():
         # Pressing a swatch through the bus picks its colour; the brush swatch's name follows.
         red = next(n for n, role, name, _ in heard
                    if role == "push button" and name == spoken("Red"))
-        action = red.queryAction()
-        action.doAction(next(i for i in range(action.nActions)
-                             if action.getName(i) in ("press", "Press")))
+        press(red)
         wait_for("the brush colour's new name", lambda: True if any(
             n.name == spoken("Brush colour: Red") for n, _ in walk(frame)) else None, 10)
 
