@@ -3,6 +3,7 @@
 #include "convert/conversion.h"
 #include "convert/in_order.h"
 #include "convert/listing.h"
+#include "icon/family_sizes.h"
 #include "icon/file_write.h"
 #include "surface/editor_error.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace convert {
 
@@ -19,6 +21,20 @@ const QString kProgram = QStringLiteral("iconedit-convert");
 
 UsageError usage(const QString& message) {
     return {kProgram + QStringLiteral(": ") + message};
+}
+
+// "16,24,32,48,256": each size once, from 1 to 256; nothing for anything else.
+std::vector<int> sizesIn(const QString& list) {
+    std::vector<int> sizes;
+    for (const QString& part : list.split(u',')) {
+        bool ok = false;
+        const int side = part.toInt(&ok);
+        if (!ok || side < 1 || side > icon::kLargestFamilySide || part.startsWith(u'+') ||
+            std::find(sizes.begin(), sizes.end(), side) != sizes.end())
+            return {};
+        sizes.push_back(side);
+    }
+    return sizes;
 }
 
 } // namespace
@@ -63,7 +79,8 @@ Request parseArguments(const QStringList& arguments) {
             value = arg.mid(eq + 1);
         }
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
-            name != QStringLiteral("-d") && name != QStringLiteral("--index"))
+            name != QStringLiteral("-d") && name != QStringLiteral("--index") &&
+            name != QStringLiteral("--sizes"))
             return usage(QCoreApplication::translate("Converter", "unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
@@ -89,6 +106,15 @@ Request parseArguments(const QStringList& arguments) {
                                                          "--index needs a number from 1 up, not %1")
                                  .arg(*value));
             c.index = std::size_t(number);
+        } else if (name == QStringLiteral("--sizes")) {
+            if (!c.sizes.empty())
+                return usage(QCoreApplication::translate("Converter", "--sizes given twice"));
+            c.sizes = sizesIn(*value);
+            if (c.sizes.empty())
+                return usage(QCoreApplication::translate(
+                                 "Converter",
+                                 "--sizes needs sizes from 1 to 256 separated by commas, not %1")
+                                 .arg(*value));
         } else if (name == QStringLiteral("-o")) {
             if (hasOutput)
                 return usage(QCoreApplication::translate("Converter", "-o given twice"));
@@ -105,9 +131,9 @@ Request parseArguments(const QStringList& arguments) {
         return usage(QCoreApplication::translate("Converter", "no input file"));
     if (list) {
         // A listing writes no icon, so what only shapes icons has no place in it.
-        if (hasOutput || hasFolder || c.index || hasTransparent)
+        if (hasOutput || hasFolder || c.index || hasTransparent || !c.sizes.empty())
             return usage(QCoreApplication::translate(
-                "Converter", "--list takes no -o, -d, --index or --transparent"));
+                "Converter", "--list takes no -o, -d, --index, --transparent or --sizes"));
         return ListIcons{c.inputs};
     }
     if (hasOutput == hasFolder)
@@ -214,53 +240,62 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     const std::optional<std::size_t> index =
         c.index ? *c.index - 1
                 : (c.folder.isEmpty() ? std::optional<std::size_t>(0) : std::nullopt);
-    convertInOrder(c.inputs, c.transColor, index, [&](qsizetype i, Converted&& converted) {
-        const QString& input = c.inputs[i];
-        if (!converted.error.isEmpty()) {
-            report(input, converted.error);
-            return;
-        }
-        const bool several = converted.icons.size() > 1;
-        for (const ConvertedIcon& each : converted.icons) {
-            // An icon among several is named by its place in the file, in messages as in names.
-            const QString source = several ? iconInFile(input, each.number) : input;
-            if (c.output == QStringLiteral("-")) {
-                if (!each.error.isEmpty())
+    convertInOrder(
+        c.inputs, c.transColor, index,
+        [&](qsizetype i, Converted&& converted) {
+            const QString& input = c.inputs[i];
+            if (!converted.error.isEmpty()) {
+                report(input, converted.error);
+                return;
+            }
+            const bool several = converted.icons.size() > 1;
+            for (const ConvertedIcon& each : converted.icons) {
+                // An icon among several is named by its place in the file, in messages as in names.
+                const QString source = several ? iconInFile(input, each.number) : input;
+                // Told, not failed: the icon is written with every image that could be read.
+                if (!each.leftOut.isEmpty()) {
+                    err << source << QStringLiteral(": ") << each.leftOut << u'\n';
+                    err.flush();
+                }
+                if (c.output == QStringLiteral("-")) {
+                    if (!each.error.isEmpty())
+                        report(source, each.error);
+                    else if (iconOut.write(each.iconFile) != each.iconFile.size())
+                        report(source, surface::messages::streamWriteError());
+                    continue;
+                }
+                const QString output =
+                    c.folder.isEmpty()
+                        ? c.output
+                        : outputPathIn(c.folder, input,
+                                       several ? std::optional<std::size_t>(each.number)
+                                               : std::nullopt);
+                const QString outputKey = QFileInfo(output).absoluteFilePath();
+                const QString inputKey = QFileInfo(input).absoluteFilePath();
+                const auto earlier = writtenFrom.constFind(outputKey);
+                if (earlier != writtenFrom.cend() && *earlier != inputKey) {
+                    err << QCoreApplication::translate("Converter",
+                                                       "%1: not converted: %2 holds the icon of %3")
+                               .arg(source, output, *earlier)
+                        << u'\n';
+                    err.flush();
+                    status = kSomeFailed;
+                    continue;
+                }
+                if (!each.error.isEmpty()) {
                     report(source, each.error);
-                else if (iconOut.write(each.iconFile) != each.iconFile.size())
-                    report(source, surface::messages::streamWriteError());
-                continue;
+                    continue;
+                }
+                try {
+                    batch.add(output, each.iconFile);
+                    writtenFrom.insert(outputKey, inputKey);
+                    inputOf.insert(output, source);
+                } catch (const surface::EditorError& error) {
+                    report(source, error.message());
+                }
             }
-            const QString output =
-                c.folder.isEmpty() ? c.output
-                                   : outputPathIn(c.folder, input,
-                                                  several ? std::optional<std::size_t>(each.number)
-                                                          : std::nullopt);
-            const QString outputKey = QFileInfo(output).absoluteFilePath();
-            const QString inputKey = QFileInfo(input).absoluteFilePath();
-            const auto earlier = writtenFrom.constFind(outputKey);
-            if (earlier != writtenFrom.cend() && *earlier != inputKey) {
-                err << QCoreApplication::translate("Converter",
-                                                   "%1: not converted: %2 holds the icon of %3")
-                           .arg(source, output, *earlier)
-                    << u'\n';
-                err.flush();
-                status = kSomeFailed;
-                continue;
-            }
-            if (!each.error.isEmpty()) {
-                report(source, each.error);
-                continue;
-            }
-            try {
-                batch.add(output, each.iconFile);
-                writtenFrom.insert(outputKey, inputKey);
-                inputOf.insert(output, source);
-            } catch (const surface::EditorError& error) {
-                report(source, error.message());
-            }
-        }
-    });
+        },
+        c.sizes);
     for (const icon::FileBatch::Failure& failure : batch.commit())
         report(inputOf.value(failure.path), failure.message);
     return status;

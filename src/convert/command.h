@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace convert {
 
@@ -26,6 +27,8 @@ struct Conversion {
     // --index: the icon of each input to convert, from 1; without it the first, or with -d every
     // icon of an input that holds several.
     std::optional<std::size_t> index;
+    // --sizes: the square sizes every icon file holds; empty for the sizes each icon has.
+    std::vector<int> sizes;
 };
 // --list: the icons of each input, converting nothing.
 struct ListIcons {

@@ -1,5 +1,7 @@
 #include "convert/conversion.h"
 
+#include "icon/family_sizes.h"
+#include "icon/family_writer.h"
 #include "icon/ico_writer.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
@@ -40,10 +42,18 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
     std::vector<ConvertedIcon> converted;
     converted.reserve(end - first);
     for (std::size_t i = first; i < end; ++i) {
-        ConvertedIcon each{i + 1, {}, icons[i].error};
+        ConvertedIcon each{i + 1, {}, icons[i].error, {}};
         if (each.error.isEmpty()) {
-            icon::placeOnTransfer(icons[i].picture, imTrans_, transColor);
-            each.iconFile = icon::encodeIco(icon::iconOfTransfer(imTrans_, transColor));
+            const icon::OpenedPicture& picture = icons[i].picture;
+            icon::placeOnTransfer(picture, imTrans_, transColor);
+            const surface::IconImage grid = icon::iconOfTransfer(imTrans_, transColor);
+            // Opened and saved with nothing changed: the family's images stay as they were.
+            const icon::IconFamily family = picture.kind == icon::OpenedPicture::Kind::Icon
+                                                ? picture.family
+                                                : icon::familyOfGrid(grid);
+            each.iconFile = sizes_.empty() ? icon::encodeFamily(family, grid, false)
+                                           : icon::encodeFamilyOfSizes(family, grid, sizes_);
+            each.leftOut = family.leftOutMessage();
         }
         converted.push_back(std::move(each));
     }

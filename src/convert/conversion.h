@@ -22,6 +22,8 @@ struct ConvertedIcon {
     std::size_t number = 1; // its place among the file's icons, from 1
     QByteArray iconFile;
     QString error; // empty when converted
+    // Images of the icon that could not be read and are not in iconFile; empty when none.
+    QString leftOut;
 };
 
 // Opens files as the window's Open button does and makes the icon files its Save button writes.
@@ -29,14 +31,19 @@ struct ConvertedIcon {
 // converter serves one thread.
 class Converter {
   public:
+    // `sizes`, when not empty, are the square sizes every icon file holds (encodeFamilyOfSizes);
+    // without them an icon file holds the sizes its icon has.
+    explicit Converter(std::vector<int> sizes = {}) : sizes_(std::move(sizes)) {}
+
     // The .ico files the editor saves after opening icons of `input` with `transColor` as the
     // transparent colour: the file is read as the window reads it (programs::readFileIcons: a
     // program or icon library gives its icons in resource order, any other file one picture) and
     // each icon placed on the transfer raster; the icon then comes straight from that raster
     // (icon::iconOfTransfer), which gives the bytes the window's transfer into the cells and
-    // refresh give. `index` (from 0) picks one icon; without it every icon is converted.
-    // Throws the editor's own error when the file cannot be read, and a message naming the count
-    // for an index beyond it; a damaged icon among good ones carries its own error.
+    // refresh give, and is saved with the icon's other images as the window saves its family.
+    // `index` (from 0) picks one icon; without it every icon is converted. Throws the editor's own
+    // error when the file cannot be read, and a message naming the count for an index beyond it; a
+    // damaged icon among good ones carries its own error.
     std::vector<ConvertedIcon> iconFilesOf(const QString& input, surface::Color transColor,
                                            std::optional<std::size_t> index);
     // The icon at `index` (from 0) alone; throws its error too.
@@ -44,6 +51,7 @@ class Converter {
                           std::size_t index = 0);
 
   private:
+    std::vector<int> sizes_;
     surface::Raster imTrans_{32, 32};
 };
 

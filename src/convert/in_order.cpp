@@ -34,12 +34,13 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
 
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
                     std::optional<std::size_t> index,
-                    const std::function<void(qsizetype, Converted&&)>& take) {
+                    const std::function<void(qsizetype, Converted&&)>& take,
+                    const std::vector<int>& sizes) {
     const qsizetype count = inputs.size();
     const qsizetype threads = std::min<qsizetype>(std::max(1u, std::thread::hardware_concurrency()),
                                                   count / kInputsPerThread);
     if (threads < 1) {
-        Converter converter;
+        Converter converter(sizes);
         for (qsizetype i = 0; i < count; ++i)
             take(i, convertOne(converter, inputs[i], transColor, index));
         return;
@@ -59,7 +60,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
     bool stop = false;
 
     auto work = [&] {
-        Converter converter;
+        Converter converter(sizes);
         std::unique_lock lock(mutex);
         for (;;) {
             ++idle;

@@ -5,6 +5,7 @@
 #include "icon/file_content.h"
 #include "icon/file_read.h"
 #include "icon/ico_reader.h"
+#include "icon/icon_family.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
@@ -20,11 +21,17 @@ namespace messages = surface::messages;
 
 namespace {
 
-QStringList imagesOf(const QByteArray& icoFile, icon::IcoFileType type) {
-    QStringList images;
-    for (const icon::IcoImageInfo& info : icon::probeIcoImages(icoFile, type))
-        images << QStringLiteral("%1x%2x%3").arg(info.width).arg(info.height).arg(info.depth);
-    return images;
+// The images of an icon file as --list names them, and those left out.
+ListedIcon listedIcon(const QString& name, const QByteArray& icoFile, icon::IcoFileType type) {
+    const icon::IconFamily family = icon::readIcoFamily(icoFile, type);
+    ListedIcon listed{name, {}, {}, family.leftOutMessage()};
+    for (const icon::IconMember& m : family.members)
+        listed.images << QStringLiteral("%1x%2x%3%4")
+                             .arg(m.width)
+                             .arg(m.height)
+                             .arg(m.depth)
+                             .arg(m.png ? QStringLiteral(":png") : QString());
+    return listed;
 }
 
 QString sizeText(QSize size) {
@@ -51,15 +58,15 @@ ListedIcon listedPicture(const QString& path) {
     if (type) {
         const QByteArray bytes =
             icon::readWholeFile(path, icon::kMaxInputFileBytes, messages::iconNotValid());
-        return {none, imagesOf(bytes, *type), {}};
+        return listedIcon(none, bytes, *type);
     }
     // Read in full, so that a file the window refuses is refused here with the same message.
     const icon::OpenedPicture picture = icon::readPicture(path);
     if (picture.kind == icon::OpenedPicture::Kind::Bitmap)
-        return {none, {sizeText(picture.bitmap.size())}, {}};
+        return {none, {sizeText(picture.bitmap.size())}, {}, {}};
     // The picture as opened is already fitted to the icon; its own size is the file's.
     const QSize size = QImageReader(path).size();
-    return {none, {sizeText(size.isValid() ? size : picture.picture.size())}, {}};
+    return {none, {sizeText(size.isValid() ? size : picture.picture.size())}, {}, {}};
 }
 
 } // namespace
@@ -71,9 +78,9 @@ std::vector<ListedIcon> listedIconsOf(const QString& path) {
     std::vector<ListedIcon> icons;
     icons.reserve(program->count());
     for (std::size_t i = 0; i < program->count(); ++i) {
-        ListedIcon each{program->name(i).display(), {}, {}};
+        ListedIcon each{program->name(i).display(), {}, {}, {}};
         try {
-            each.images = imagesOf(program->icoFile(i), icon::IcoFileType::Icon);
+            each = listedIcon(each.name, program->icoFile(i), icon::IcoFileType::Icon);
         } catch (const EditorError& e) {
             each.error = e.message();
         }
@@ -107,6 +114,12 @@ bool listIcons(const QStringList& paths, QTextStream& out, QTextStream& err) {
                 continue;
             }
             out << prefix << i + 1 << u' ' << each.name << u' ' << each.images.join(u' ') << u'\n';
+            if (!each.leftOut.isEmpty()) {
+                out.flush();
+                err << (icons.size() > 1 ? iconInFile(path, i + 1) : path) << QStringLiteral(": ")
+                    << each.leftOut << u'\n';
+                err.flush();
+            }
         }
         out.flush();
     }

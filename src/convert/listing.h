@@ -11,10 +11,12 @@ namespace convert {
 struct ListedIcon {
     // Its resource name or number; "-" for a file that is itself one icon or picture.
     QString name;
-    // Its images in the file's order, "32x32x4" (width, height, bits per pixel) each; for a
-    // bitmap or another picture, which has one image, its width and height ("48x48").
+    // Its images in the file's order, "32x32x4" (width, height, bits per pixel) each, with ":png"
+    // after an image stored as PNG ("256x256x32:png"); for a bitmap or another picture, which
+    // has one image, its width and height ("48x48").
     QStringList images;
     QString error; // why this icon of a program cannot be read; empty when it can
+    QString leftOut; // its images that cannot be read; empty when all can
 };
 
 // Every icon of the file at `path`, in the order the window offers them. Throws the editor's own

@@ -15,7 +15,7 @@ constexpr int kEntrySize = 16;
 
 } // namespace
 
-std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected) {
+std::vector<IcoDirectoryEntry> readIcoDirectoryEntries(QByteArrayView file, IcoFileType expected) {
     const ByteReader header(file, messages::streamReadError());
     // The reserved word is not checked: it carries no meaning and older writers leave junk in it.
     const int type = header.u16le(2);
@@ -26,16 +26,29 @@ std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected
     if (!header.has(0, directoryEnd))
         throw EditorError(messages::streamReadError());
 
-    const ByteReader entries(file, messages::iconNotValid());
-    std::vector<IcoEntry> result;
+    std::vector<IcoDirectoryEntry> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i) {
         const std::int64_t at = kHeaderSize + std::int64_t(i) * kEntrySize;
-        const std::int64_t size = entries.u32le(at + 8);
-        const std::int64_t offset = entries.u32le(at + 12);
-        if (size == 0 || offset < directoryEnd || !entries.has(offset, size))
+        IcoDirectoryEntry entry;
+        for (int k = 0; k < 8; ++k)
+            entry.fields[std::size_t(k)] = header.u8(at + k);
+        const std::int64_t size = header.u32le(at + 8);
+        const std::int64_t offset = header.u32le(at + 12);
+        entry.inside = size > 0 && offset >= directoryEnd && header.has(offset, size);
+        if (entry.inside)
+            entry.image = {qsizetype(offset), qsizetype(size)};
+        result.push_back(entry);
+    }
+    return result;
+}
+
+std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType expected) {
+    std::vector<IcoEntry> result;
+    for (const IcoDirectoryEntry& entry : readIcoDirectoryEntries(file, expected)) {
+        if (!entry.inside)
             throw EditorError(messages::iconNotValid());
-        result.push_back({qsizetype(offset), qsizetype(size)});
+        result.push_back(entry.image);
     }
     return result;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace icon {
@@ -9,6 +11,17 @@ namespace icon {
 struct IcoEntry {
     qsizetype offset = 0;
     qsizetype size = 0;
+};
+
+// One directory entry as the file has it, whether or not its image can be read.
+struct IcoDirectoryEntry {
+    // Width, height, colour count, reserved byte, then planes and bit count (an icon) or the
+    // hot spot (a cursor), as stored; 0 in width or height means 256.
+    std::array<std::uint8_t, 8> fields{};
+    IcoEntry image;
+    // False when the image's data lies outside the file, inside the header and directory, or is
+    // empty: only this entry is unusable then.
+    bool inside = false;
 };
 
 // What an image's own header says about it. The directory's size and colour bytes are only
@@ -33,5 +46,10 @@ enum class IcoFileType { Icon = 1, Cursor = 2 };
 // "Icon image is not valid" for another type than `type` (0 is no icon, 2 a cursor), no images,
 // or an image whose data lies outside the file or inside the header and directory.
 std::vector<IcoEntry> readIcoDirectory(QByteArrayView file, IcoFileType type = IcoFileType::Icon);
+
+// Every entry of the directory, each checked on its own: the file's header and directory throw
+// as readIcoDirectory does, an entry whose data lies outside the file is only marked.
+std::vector<IcoDirectoryEntry> readIcoDirectoryEntries(QByteArrayView file,
+                                                       IcoFileType type = IcoFileType::Icon);
 
 } // namespace icon

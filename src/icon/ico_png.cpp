@@ -51,4 +51,19 @@ IconImage decodeIcoPng(QByteArrayView image) {
     return iconFromAlpha(decoded);
 }
 
+QByteArray encodeIcoPng(const IconImage& icon) {
+    QImage argb(icon.width(), icon.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            argb.setPixel(x, y,
+                          icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
+                                                   : (icon.color().pixel(x, y) | 0xFF000000u));
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (!argb.save(&buffer, "png"))
+        throw EditorError(messages::iconNotValid());
+    return out;
+}
+
 } // namespace icon

@@ -19,4 +19,8 @@ IcoImageInfo probeIcoPng(QByteArrayView image);
 // does not decode to the size its header declares.
 surface::IconImage decodeIcoPng(QByteArrayView image);
 
+// The icon as a PNG image for an icon file: 32-bit with alpha, its transparent pixels fully
+// transparent black, written by Qt's PNG writer.
+QByteArray encodeIcoPng(const surface::IconImage& icon);
+
 } // namespace icon

@@ -2,6 +2,7 @@
 
 #include "icon/ico_dib.h"
 #include "icon/ico_png.h"
+#include "icon/icon_family.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -12,10 +13,12 @@ namespace icon {
 using namespace surface;
 
 std::size_t chooseIcoImage(std::span<const IcoImageInfo> images) {
-    // Smaller keys are better.
+    // Smaller keys are better. The 32 × 32 drawn for 16 colours (4 bits, then 1 bit) comes
+    // before any deeper one: its artist drew it for the palette the editor saves.
     auto key = [](const IcoImageInfo& i) {
         const int distance = std::abs(i.width - kIconSide) + std::abs(i.height - kIconSide);
-        return std::tuple(distance, -std::int64_t(i.width) * i.height, -i.depth);
+        const int drawnRank = distance != 0 ? 2 : i.depth == 4 ? 0 : i.depth == 1 ? 1 : 2;
+        return std::tuple(distance, drawnRank, -std::int64_t(i.width) * i.height, -i.depth);
     };
     std::size_t best = 0;
     for (std::size_t i = 1; i < images.size(); ++i)
@@ -23,23 +26,6 @@ std::size_t chooseIcoImage(std::span<const IcoImageInfo> images) {
             best = i;
     return best;
 }
-
-namespace {
-
-// Sample at each target pixel's centre, so that halving and doubling pick whole source pixels.
-QImage scaledNearest(const QImage& source, int side) {
-    QImage out(side, side, source.format());
-    for (int y = 0; y < side; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * source.height() / (2 * side));
-        for (int x = 0; x < side; ++x) {
-            const int sx = int((2 * std::int64_t(x) + 1) * source.width() / (2 * side));
-            out.setPixel(x, y, source.pixel(sx, sy));
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::vector<IcoImageInfo> probeIcoImages(const QByteArray& bytes, IcoFileType type) {
     std::vector<IcoImageInfo> infos;
@@ -51,14 +37,7 @@ std::vector<IcoImageInfo> probeIcoImages(const QByteArray& bytes, IcoFileType ty
 }
 
 IconImage decodeIco(const QByteArray& bytes, IcoFileType type) {
-    const std::vector<IcoEntry> entries = readIcoDirectory(bytes, type);
-    const std::vector<IcoImageInfo> infos = probeIcoImages(bytes, type);
-    const IcoEntry& e = entries[chooseIcoImage(infos)];
-    const QByteArrayView chosen = QByteArrayView(bytes).sliced(e.offset, e.size);
-    const IconImage icon = isPngImage(chosen) ? decodeIcoPng(chosen) : decodeIcoDib(chosen);
-    if (icon.width() == kIconSide && icon.height() == kIconSide)
-        return icon;
-    return IconImage(scaledNearest(icon.color(), kIconSide), scaledNearest(icon.mask(), kIconSide));
+    return readIcoFamily(bytes, type).grid;
 }
 
 } // namespace icon

@@ -116,7 +116,7 @@ QByteArray maskPixels(const IconImage& icon) {
 
 } // namespace
 
-QByteArray encodeIco(const IconImage& icon) {
+QByteArray encodeIcoImage(const IconImage& icon) {
     const int w = icon.width(), h = icon.height();
     if (icon.isNull() || icon.mask().size() != icon.color().size() || w > kMaxEncodedSide ||
         h > kMaxEncodedSide)
@@ -124,23 +124,8 @@ QByteArray encodeIco(const IconImage& icon) {
 
     const QByteArray colors = colorPixels(icon);
     const QByteArray mask = maskPixels(icon);
-    const std::uint32_t dataSize = kHeaderAndTableSize + colors.size() + mask.size();
-
     QByteArray out;
-    out.reserve(22 + dataSize);
-    // File header: reserved, type 1 (icon), one image.
-    put16(out, 0);
-    put16(out, 1);
-    put16(out, 1);
-    // Directory entry. The colour word holds planes × bits per pixel (4), so the colour-count
-    // byte reads 4; planes and bit count stay 0. Readers take the depth from the bitmap header.
-    put8(out, w);
-    put8(out, h);
-    put16(out, 1 * 4);
-    put16(out, 0);
-    put16(out, 0);
-    put32(out, dataSize);
-    put32(out, 22);
+    out.reserve(kHeaderAndTableSize + colors.size() + mask.size());
     // BITMAPINFOHEADER; the height counts the colour rows and the mask rows.
     put32(out, 40);
     put32(out, std::uint32_t(w));
@@ -160,6 +145,47 @@ QByteArray encodeIco(const IconImage& icon) {
     out.append(colors);
     out.append(mask);
     return out;
+}
+
+StoredIcoImage storedImageOf(const IconImage& icon) {
+    // The colour word holds planes × bits per pixel (4), so the colour-count byte reads 4;
+    // planes and bit count stay 0. Readers take the depth from the bitmap header.
+    return {icon.width(), icon.height(), {4, 0, 0, 0, 0, 0}, encodeIcoImage(icon)};
+}
+
+QByteArray composeIcoFile(std::span<const StoredIcoImage> images) {
+    constexpr int kFileHeaderSize = 6, kEntrySize = 16;
+    qsizetype total = kFileHeaderSize + kEntrySize * qsizetype(images.size());
+    for (const StoredIcoImage& image : images)
+        total += image.data.size();
+    if (images.empty() || images.size() > 0xFFFF || total > 0x7FFFFFFF)
+        throw EditorError(messages::iconNotValid());
+
+    QByteArray out;
+    out.reserve(total);
+    // File header: reserved, type 1 (icon), the count.
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, std::uint32_t(images.size()));
+    std::uint32_t offset = std::uint32_t(kFileHeaderSize + kEntrySize * images.size());
+    for (const StoredIcoImage& image : images) {
+        // Width and height bytes: the low byte, so that 256 reads as 0 as the format has it.
+        put8(out, image.width);
+        put8(out, image.height);
+        for (std::uint8_t field : image.entry)
+            put8(out, field);
+        put32(out, std::uint32_t(image.data.size()));
+        put32(out, offset);
+        offset += std::uint32_t(image.data.size());
+    }
+    for (const StoredIcoImage& image : images)
+        out.append(image.data);
+    return out;
+}
+
+QByteArray encodeIco(const IconImage& icon) {
+    const StoredIcoImage one[] = {storedImageOf(icon)};
+    return composeIcoFile(one);
 }
 
 } // namespace icon

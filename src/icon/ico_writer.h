@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <array>
+#include <cstdint>
+#include <span>
 
 namespace icon {
 
@@ -24,6 +26,26 @@ int nearestPaletteIndex(surface::Color c);
 // background untouched. A 32 × 32 icon always gives 766 bytes. Throws "Icon image is not valid"
 // for a null icon, a mask of another size, or a side above kMaxEncodedSide.
 QByteArray encodeIco(const surface::IconImage& icon);
+
+// One image of an icon file as it is stored: its size, the rest of its directory entry (colour
+// count, reserved byte, planes and bit count, 16 bits each) and its data.
+struct StoredIcoImage {
+    int width = 0;
+    int height = 0;
+    std::array<std::uint8_t, 6> entry{};
+    QByteArray data;
+};
+
+// The 4-bit image of `icon` as encodeIco stores it after the directory: the bitmap header with
+// its height doubled, the table, the colour rows and the mask rows. Throws as encodeIco does.
+QByteArray encodeIcoImage(const surface::IconImage& icon);
+// That image with the directory fields of encodeIco.
+StoredIcoImage storedImageOf(const surface::IconImage& icon);
+
+// An icon file of these images in this order: the header, one directory entry each (width and
+// height as their low bytes, so 256 is 0), then their data with no gap. Throws "Icon image is not
+// valid" for no images or more than a file can count.
+QByteArray composeIcoFile(std::span<const StoredIcoImage> images);
 
 // Far above the 32 × 32 the editor saves; it only keeps the sizes in the file's fields sane.
 inline constexpr int kMaxEncodedSide = 4096;

@@ -4,6 +4,7 @@
 #include "icon/file_content.h"
 #include "icon/file_read.h"
 #include "icon/ico_reader.h"
+#include "icon/icon_family.h"
 #include "icon/picture_reader.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -65,7 +66,8 @@ OpenedPicture readByContent(const QString& path) {
 OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type) {
     OpenedPicture picture;
     picture.kind = OpenedPicture::Kind::Icon;
-    picture.icon = decodeIco(bytes, type);
+    picture.family = readIcoFamily(bytes, type);
+    picture.icon = picture.family.grid;
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icon/ico_directory.h"
+#include "icon/icon_family.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -17,6 +18,8 @@ struct OpenedPicture {
     // with the transparent colour of the moment when it is placed.
     enum class Kind { Nothing, Icon, Bitmap, Picture } kind = Kind::Nothing;
     surface::IconImage icon;
+    // An icon's every image, kept for saving (`icon` is its grid); empty for the other kinds.
+    IconFamily family;
     QImage bitmap;
     QImage picture;
 };
@@ -31,7 +34,8 @@ struct OpenedPicture {
 // those).
 OpenedPicture readPicture(const QString& path);
 
-// An icon file's bytes as an opened icon: the image decodeIco chooses.
+// An icon file's bytes as an opened icon: its family (readIcoFamily), with the image decodeIco
+// chooses for the grid.
 OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type = IcoFileType::Icon);
 
 } // namespace icon

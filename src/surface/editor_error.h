@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace surface {
@@ -61,6 +62,19 @@ inline QString streamReadError() {
 }
 inline QString streamWriteError() {
     return QCoreApplication::translate("Messages", "Stream write error");
+}
+// An image of an icon file by its place in the file and its size: "image 3 (48 × 48)".
+inline QString imageOfIcon(int number, int width, int height) {
+    return QCoreApplication::translate("Messages", "image %1 (%2 × %3)")
+        .arg(number)
+        .arg(width)
+        .arg(height);
+}
+// The images of an icon file that could not be read, each named by imageOfIcon.
+inline QString imagesLeftOut(const QStringList& images) {
+    return QCoreApplication::translate(
+               "Messages", "Some images of the icon cannot be read and are left out: %1")
+        .arg(images.join(QStringLiteral(", ")));
 }
 } // namespace messages
 

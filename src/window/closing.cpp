@@ -1,5 +1,5 @@
 // Closing: unsaved changes are asked about, and the settings are written.
-#include "icon/ico_writer.h"
+#include "icon/family_writer.h"
 #include "icon/preview.h"
 #include "widgets/image_view.h"
 #include "window/main_window.h"
@@ -9,7 +9,12 @@
 namespace window {
 
 QByteArray TZumbel::cellsIconBytes() const {
-    return icon::encodeIco(icon::iconOfCells(Image1->raster(), TransColor));
+    return familyBytes(icon::iconOfCells(Image1->raster(), TransColor));
+}
+
+QByteArray TZumbel::familyBytes(const surface::IconImage& grid) const {
+    const bool changed = grid.color() != openedGrid_.color() || grid.mask() != openedGrid_.mask();
+    return icon::encodeFamily(family_, grid, changed);
 }
 
 bool TZumbel::hasUnsavedChanges() const {

@@ -176,7 +176,7 @@ void TZumbel::BuSaveClick() {
     if (!path)
         return;
     // Encoded first: an icon that is not there yet leaves the chosen file untouched.
-    const QByteArray bytes = icon::encodeIco(ImIcon->icon());
+    const QByteArray bytes = familyBytes(ImIcon->icon());
     icon::writeFileReplacing(*path, bytes);
     noteFileInUse(*path, bytes);
 }

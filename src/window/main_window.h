@@ -2,6 +2,7 @@
 
 #include "desktop/dialogs.h"
 #include "history/redo.h"
+#include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/gesture.h"
 #include "tools/shift_state.h"
@@ -147,6 +148,11 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void placeAsStep(const icon::OpenedPicture& picture);
     // The icon bytes Save would write for the cells as they are now.
     QByteArray cellsIconBytes() const;
+    // The icon file Save writes for the family with `grid` as its 32 × 32.
+    QByteArray familyBytes(const surface::IconImage& grid) const;
+    // After a file was opened: its family becomes the icon's (a bitmap or picture gives a family
+    // of the 32 × 32 alone), and images it had to leave out are reported.
+    void adoptFamily(const icon::OpenedPicture& picture);
     // After a file was opened or saved: what counts as unchanged, and where Open starts.
     void noteFileInUse(const QString& path, const QByteArray& iconBytes);
     // Asks about unsaved changes before they would be lost; false when the user keeps them (a
@@ -170,6 +176,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     HeldButtons gridHeld_;
     // The icon last saved or opened, or the fresh window's.
     QByteArray savedIcon_;
+    // Every size of the icon; the grid shows its 32 × 32. The grid's icon as it was opened tells
+    // whether the user changed it.
+    icon::IconFamily family_;
+    surface::IconImage openedGrid_;
 };
 
 } // namespace window

@@ -1,6 +1,7 @@
 // Opening: Open, the start-up file and a dropped file read every icon a file holds, let the user
 // choose where it holds several, and place the one chosen.
 #include "desktop/startup_path.h"
+#include "icon/preview.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
@@ -53,6 +54,7 @@ void TZumbel::BuOpenClick() {
         if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(*path)) {
             placePicture(*picture);
             redo_.discard();
+            adoptFamily(*picture);
             noteFileInUse(*path, cellsIconBytes());
         }
     }
@@ -64,6 +66,7 @@ void TZumbel::openDroppedFile(const QString& path) {
     // A drop is one step of the undo history, so it needs no question.
     if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path)) {
         placeAsStep(*picture);
+        adoptFamily(*picture);
         noteFileInUse(path, cellsIconBytes());
     }
 }
@@ -80,13 +83,24 @@ void TZumbel::openStartupFile() {
         ImTrans->raster().drawIcon(picture.icon);
         TransToCells();
         refresh();
+        adoptFamily(picture);
         return;
     }
     // Any other file opens as Open opens it; saving it never writes an icon over the picture.
     dialogs().setSaveFileName(iconNameFor(path));
-    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path))
+    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path)) {
         placePicture(*picture);
+        adoptFamily(*picture);
+    }
     refresh();
+}
+
+void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
+    family_ = picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{};
+    openedGrid_ = icon::iconOfCells(Image1->raster(), TransColor);
+    // Told once the picture is in place: what could be read is open either way.
+    if (const QString leftOut = family_.leftOutMessage(); !leftOut.isEmpty())
+        dialogs().showError(leftOut);
 }
 
 } // namespace window

@@ -1,0 +1,201 @@
+#include "icon/family_sizes.h"
+
+#include "icon/family_writer.h"
+#include "icon/ico_writer.h"
+#include "icon/icon_side.h"
+#include "surface/editor_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace icon {
+
+using surface::IconImage;
+
+namespace {
+
+// The share of each source pixel in a target pixel along one axis, when `to` < `from`.
+struct Cover {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Cover> coversOf(int from, int to) {
+    std::vector<Cover> covers(static_cast<std::size_t>(to));
+    for (int t = 0; t < to; ++t) {
+        const double start = double(t) * from / to, end = double(t + 1) * from / to;
+        Cover& c = covers[std::size_t(t)];
+        c.first = int(std::floor(start));
+        for (int s = c.first; s < from && s < end; ++s)
+            c.weights.push_back(std::min<double>(s + 1, end) - std::max<double>(s, start));
+    }
+    return covers;
+}
+
+// The source pixel under the centre of target pixel t, when `to` >= `from`.
+int pixelUnder(int t, int from, int to) {
+    return int((2 * std::int64_t(t) + 1) * from / (2 * std::int64_t(to)));
+}
+
+IconImage iconOf(const QImage& color, const QImage& mask) {
+    return IconImage(color, mask);
+}
+
+QImage blank(int w, int h) {
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
+// The pixel as the icon file stores it: a table colour, or transparent.
+void put(QImage& color, QImage& mask, int x, int y, bool transparent, surface::Color c) {
+    const surface::Color stored = transparent ? surface::clBlack : kPalette[nearestPaletteIndex(c)];
+    color.setPixel(x, y, surface::toQRgb(stored));
+    mask.setPixel(x, y, surface::toQRgb(transparent ? surface::clWhite : surface::clBlack));
+}
+
+bool inPalette(const IconImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!image.transparentAt(x, y) &&
+                kPalette[nearestPaletteIndex(image.colorAt(x, y))] != image.colorAt(x, y))
+                return false;
+    return true;
+}
+
+// The family's image of a side to make others from: the one drawn for 16 colours first.
+std::optional<IconImage> drawnOfSide(const IconFamily& family, int side) {
+    std::vector<const IconMember*> candidates;
+    for (const IconMember& m : family.members)
+        if (m.isSquareOf(side))
+            candidates.push_back(&m);
+    std::stable_sort(candidates.begin(), candidates.end(), [](auto* a, auto* b) {
+        auto rank = [](const IconMember* m) { return m->depth == 4 ? 0 : m->depth == 1 ? 1 : 2; };
+        return rank(a) < rank(b);
+    });
+    for (const IconMember* m : candidates) {
+        try {
+            return decodeMember(*m);
+        } catch (const surface::EditorError&) {
+            // An image that cannot be decoded is no source; the next one may be.
+        }
+    }
+    return std::nullopt;
+}
+
+StoredIcoImage storedMade(const IconImage& image, bool png) {
+    IconMember made;
+    made.width = image.width();
+    made.height = image.height();
+    made.depth = png ? 32 : 4;
+    made.png = png;
+    made.made = image;
+    return storedMember(made);
+}
+
+} // namespace
+
+IconImage madeOfSize(const IconImage& source, int side) {
+    const int w = source.width(), h = source.height();
+    QImage color = blank(side, side), mask = blank(side, side);
+    if (side >= w && side >= h) {
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int sx = pixelUnder(x, w, side), sy = pixelUnder(y, h, side);
+                put(color, mask, x, y, source.transparentAt(sx, sy), source.colorAt(sx, sy));
+            }
+        return iconOf(color, mask);
+    }
+    const std::vector<Cover> across = coversOf(w, side), down = coversOf(h, side);
+    for (int y = 0; y < side; ++y) {
+        const Cover& cy = down[std::size_t(y)];
+        for (int x = 0; x < side; ++x) {
+            const Cover& cx = across[std::size_t(x)];
+            double area = 0, alpha = 0, r = 0, g = 0, b = 0;
+            for (std::size_t j = 0; j < cy.weights.size(); ++j)
+                for (std::size_t i = 0; i < cx.weights.size(); ++i) {
+                    const int sx = cx.first + int(i), sy = cy.first + int(j);
+                    const double weight = cx.weights[i] * cy.weights[j];
+                    area += weight;
+                    if (source.transparentAt(sx, sy))
+                        continue;
+                    const surface::Color c = source.colorAt(sx, sy);
+                    alpha += weight;
+                    r += weight * surface::redOf(c);
+                    g += weight * surface::greenOf(c);
+                    b += weight * surface::blueOf(c);
+                }
+            const bool transparent = alpha * 2 < area;
+            const auto channel = [&](double sum) {
+                return alpha > 0 ? std::clamp(int(std::lround(sum / alpha)), 0, 255) : 0;
+            };
+            put(color, mask, x, y, transparent, surface::rgb(channel(r), channel(g), channel(b)));
+        }
+    }
+    return iconOf(color, mask);
+}
+
+IconImage enlarged(const IconImage& source, int factor) {
+    const int w = source.width() * factor, h = source.height() * factor;
+    QImage color = blank(w, h), mask = blank(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            color.setPixel(x, y, source.color().pixel(x / factor, y / factor));
+            mask.setPixel(x, y, source.mask().pixel(x / factor, y / factor));
+        }
+    return iconOf(color, mask);
+}
+
+QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
+                               std::span<const int> sides) {
+    const std::set<int> wanted(sides.begin(), sides.end());
+    if (wanted.empty() || *wanted.begin() < 1 || *wanted.rbegin() > kLargestFamilySide)
+        throw surface::EditorError(surface::messages::iconNotValid());
+
+    // The drawn sizes the others are made from: the grid as it is saved, and the family's own.
+    std::map<int, IconImage> drawn;
+    drawn.emplace(kIconSide, madeOfSize(grid, kIconSide));
+    for (const IconMember& m : family.members)
+        if (m.width == m.height && m.width <= kLargestDrawnSide && !drawn.contains(m.width))
+            if (std::optional<IconImage> image = drawnOfSide(family, m.width))
+                drawn.emplace(m.width, *image);
+
+    std::vector<StoredIcoImage> images;
+    for (const int side : wanted) {
+        if (side == kIconSide && family.isGridAlone()) {
+            images.push_back(storedImageOf(grid));
+            continue;
+        }
+        bool has = false;
+        for (const IconMember& m : family.members)
+            if (m.isSquareOf(side)) {
+                images.push_back(storedMember(m));
+                has = true;
+            }
+        if (has)
+            continue;
+        if (side == kIconSide) {
+            images.push_back(storedImageOf(grid));
+        } else if (side <= kLargestDrawnSide) {
+            // The nearest drawn size; of two equally near, the larger has more to give.
+            const auto nearest =
+                std::min_element(drawn.begin(), drawn.end(), [&](auto& a, auto& b) {
+                    return std::pair(std::abs(a.first - side), -a.first) <
+                           std::pair(std::abs(b.first - side), -b.first);
+                });
+            images.push_back(storedImageOf(madeOfSize(nearest->second, side)));
+        } else {
+            const auto large = drawn.find(kLargestDrawnSide);
+            const IconImage& source = large != drawn.end() && side % kLargestDrawnSide == 0
+                                          ? large->second
+                                          : drawn.at(kIconSide);
+            const IconImage made = side % source.width() == 0
+                                       ? enlarged(source, side / source.width())
+                                       : madeOfSize(source, side);
+            images.push_back(storedMade(made, side == kLargestFamilySide || !inPalette(made)));
+        }
+    }
+    return composeIcoFile(images);
+}
+
+} // namespace icon
