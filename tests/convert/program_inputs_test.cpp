@@ -33,16 +33,19 @@ TEST(ConvertList, OneLinePerIconInResourceOrder) {
     const QString icl = programFixture("ne_library.icl");
     const Case cases[] = {
         {{dll},
-         {"1 APPLE 16x16x32 32x32x32 48x48x32", "2 ZEBRA 32x32x4", "3 2 32x32x8 32x32x32",
-          "4 7 32x32x32", "5 300 16x16x32 48x48x32"}},
-        {{icl}, {"1 BIRD 32x32x4", "2 1 16x16x32 32x32x32 48x48x32", "3 5 16x16x32 48x48x32"}},
-        {{fixture("ico_multi_size.ico")}, {"1 - 16x16x32 32x32x32 48x48x32"}},
+         {"1 APPLE 16x16x32:png 32x32x32:png 48x48x32:png", "2 ZEBRA 32x32x4",
+          "3 2 32x32x8 32x32x32", "4 7 32x32x32:png", "5 300 16x16x32:png 48x48x32:png"}},
+        {{icl},
+         {"1 BIRD 32x32x4", "2 1 16x16x32:png 32x32x32:png 48x48x32:png",
+          "3 5 16x16x32:png 48x48x32:png"}},
+        {{fixture("ico_multi_size.ico")}, {"1 - 16x16x32:png 32x32x32:png 48x48x32:png"}},
         {{fixture("cur_1bit.cur")}, {"1 - 32x32x1"}},
         {{fixture("bmp_small.bmp")}, {"1 - 20x10"}},
         // With several inputs each line names its file.
         {{fixture("ico_4bit.ico"), icl},
          {fixture("ico_4bit.ico") + ": 1 - 32x32x4", icl + ": 1 BIRD 32x32x4",
-          icl + ": 2 1 16x16x32 32x32x32 48x48x32", icl + ": 3 5 16x16x32 48x48x32"}},
+          icl + ": 2 1 16x16x32:png 32x32x32:png 48x48x32:png",
+          icl + ": 3 5 16x16x32:png 48x48x32:png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.join(u' ').toStdString());
@@ -66,10 +69,10 @@ TEST(ConvertList, AFileThatCannotBeReadIsReportedAndTheOthersListed) {
               (QStringList{missing + ": " + messages::cannotOpenFile(missing),
                            notes + ": " + messages::fileNotReadable(notes),
                            garbage + ": " + messages::iconNotValid()}));
-    EXPECT_EQ(
-        r.out.split(u'\n', Qt::SkipEmptyParts),
-        (QStringList{fixture("ico_4bit.ico") + ": 1 - 32x32x4", icl + ": 1 BIRD 32x32x4",
-                     icl + ": 2 1 16x16x32 32x32x32 48x48x32", icl + ": 3 5 16x16x32 48x48x32"}));
+    EXPECT_EQ(r.out.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{fixture("ico_4bit.ico") + ": 1 - 32x32x4", icl + ": 1 BIRD 32x32x4",
+                           icl + ": 2 1 16x16x32:png 32x32x32:png 48x48x32:png",
+                           icl + ": 3 5 16x16x32:png 48x48x32:png"}));
 }
 
 // Every icon of both libraries, by --index and (for the first) without it: the bytes of
@@ -89,7 +92,6 @@ TEST(ConvertIndex, TheIconOfThatPlaceAsItsGroupsIcoFileConverts) {
             EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
             const std::size_t index = n > 0 ? std::size_t(n - 1) : 0;
             EXPECT_EQ(fileBytes(out), convertedGroup(program, index, d));
-            EXPECT_EQ(fileBytes(out).size(), 766);
         }
     }
     // Icons that differ give different files: the index is not ignored.

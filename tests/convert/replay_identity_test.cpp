@@ -4,6 +4,7 @@
 // pictures, with several transparent colours, must give the same bytes, or fail with the same
 // message.
 #include "convert/conversion.h"
+#include "icon/family_writer.h"
 #include "icon/ico_writer.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
@@ -27,7 +28,11 @@ QByteArray replayedIconFile(const QString& input, Color transColor) {
     icon::clearRasters(imTrans, imOvr, image1, transColor, clBlack);
     icon::placeOnTransfer(picture, imTrans, transColor);
     icon::transferToCells(imTrans, image1);
-    return icon::encodeIco(icon::iconOfCells(image1, transColor));
+    // Saved with nothing changed: an icon's other images as they were read.
+    const IconImage grid = icon::iconOfCells(image1, transColor);
+    return icon::encodeFamily(
+        picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::familyOfGrid(grid),
+        grid, false);
 }
 
 // The icon file, or the message it fails with.

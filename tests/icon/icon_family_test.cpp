@@ -149,8 +149,7 @@ TEST(IconFamily, GridShowsTheImageDrawnForSixteenColours) {
         EXPECT_EQ(chooseIcoImage(c.images), c.chosen) << c.name;
 
     // The same through a file: the 32-bit image first, the 4-bit second.
-    const IconFamily family =
-        readIcoFamily(icoOf({png(32, qRgb(200, 100, 50)), dib4(32, clTeal)}));
+    const IconFamily family = readIcoFamily(icoOf({png(32, qRgb(200, 100, 50)), dib4(32, clTeal)}));
     EXPECT_EQ(family.gridMember, 1u);
     EXPECT_EQ(family.grid.colorAt(10, 10), clTeal);
 }
@@ -202,8 +201,11 @@ TEST(IconFamily, BadImagesAreLeftOutAndNamed) {
     EXPECT_TRUE(readIcoFamily(icoOf({good32})).leftOutMessage().isEmpty());
 
     // Nothing readable: the file is refused as before.
-    EXPECT_TRUE(throwsEditorError([&] { readIcoFamily(icoOf({pastEnd, garbage})); },
-                                  messages::iconNotValid()));
+    EXPECT_TRUE(throwsEditorError(
+        [&] {
+            readIcoFamily(icoOf({pastEnd, garbage}));
+        },
+        messages::iconNotValid()));
 }
 
 TEST(IconFamily, OddButReadableFilesKeepEveryImage) {
@@ -232,7 +234,8 @@ TEST(IconFamily, OddButReadableFilesKeepEveryImage) {
     const Image shared = dib4(32, clGreen);
     Image again = shared;
     again.offset = 6 + 16 * 2;
-    const IconFamily overlap = readIcoFamily(icoOf({shared, again}).left(6 + 32 + shared.data.size()));
+    const IconFamily overlap =
+        readIcoFamily(icoOf({shared, again}).left(6 + 32 + shared.data.size()));
     EXPECT_EQ(overlap.members.size(), 2u);
 }
 
@@ -247,9 +250,8 @@ TEST(IconFamilyWriter, TheGridAloneIsSavedAsASingleIcon) {
 }
 
 TEST(IconFamilyWriter, UnchangedImagesAreSavedAsTheyWereSmallestFirst) {
-    const std::vector<Image> images = {png(256, qRgb(1, 2, 3)), dib4(48, clLime),
-                                       dib4(32, clBlue), png(32, qRgb(0, 0, 250)),
-                                       dib4(16, clRed)};
+    const std::vector<Image> images = {png(256, qRgb(1, 2, 3)), dib4(48, clLime), dib4(32, clBlue),
+                                       png(32, qRgb(0, 0, 250)), dib4(16, clRed)};
     const IconFamily family = readIcoFamily(icoOf(images));
     const QByteArray saved = encodeFamily(family, family.grid, false);
     ASSERT_EQ(countOf(saved), 5);
@@ -265,8 +267,8 @@ TEST(IconFamilyWriter, UnchangedImagesAreSavedAsTheyWereSmallestFirst) {
 }
 
 TEST(IconFamilyWriter, AChangedGridTakesItsImagesPlaceAndDropsOtherDepths) {
-    const std::vector<Image> images = {png(32, qRgb(0, 0, 250)), dib4(16, clRed),
-                                       dib4(32, clBlue), dib4(48, clLime)};
+    const std::vector<Image> images = {png(32, qRgb(0, 0, 250)), dib4(16, clRed), dib4(32, clBlue),
+                                       dib4(48, clLime)};
     const IconFamily family = readIcoFamily(icoOf(images));
     ASSERT_EQ(family.gridMember, 2u);
     const IconImage drawn = flatIcon(32, 32, clYellow);
@@ -301,8 +303,8 @@ TEST(IconFamilyWriter, CursorImagesBecomeIconImages) {
 // 32-bit images with alpha come back unchanged, bitmap and PNG alike.
 TEST(IconFamilyWriter, AlphaImagesSurviveARoundTrip) {
     const QByteArray original = fixture("ico_32bit_alpha.ico");
-    const QByteArray withPng = icoOf({dib4(16, clRed), {32, 32, 0, 1, 32, imageData(original, 0)},
-                                      png(48, qRgb(9, 200, 9))});
+    const QByteArray withPng = icoOf(
+        {dib4(16, clRed), {32, 32, 0, 1, 32, imageData(original, 0)}, png(48, qRgb(9, 200, 9))});
     const IconFamily family = readIcoFamily(withPng);
     const QByteArray saved = encodeFamily(family, family.grid, false);
     EXPECT_EQ(saved, withPng);

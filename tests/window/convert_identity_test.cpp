@@ -97,7 +97,16 @@ TEST(ConvertIdentity, EveryFixtureConvertsToTheBytesTheWindowSaves) {
             if (opened) {
                 EXPECT_EQ(status, convert::kAllConverted) << printed.toStdString();
                 EXPECT_EQ(fileBytes(converted), fileBytes(saved));
-                EXPECT_EQ(fileBytes(saved).size(), 766);
+                // Every image of an icon is kept (a 32 × 32 is added where it has none); an
+                // icon of one image is the single 766-byte icon.
+                const QByteArray in = fileBytes(input), out = fileBytes(saved);
+                const auto countOf = [](const QByteArray& b) {
+                    return quint8(b[4]) | quint8(b[5]) << 8;
+                };
+                if (in.startsWith(QByteArray::fromHex("00000100")))
+                    EXPECT_GE(countOf(out), countOf(in));
+                if (countOf(out) == 1)
+                    EXPECT_EQ(out.size(), 766);
             } else {
                 // The same file fails the same way in both, and the converter writes nothing.
                 ASSERT_EQ(recorder.reports.size(), 1);
