@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
                             {"BM_GridRepaint_200", "BM_Floor_DeviceCopy_200"},
                             {"BM_GridLayout_200", "BM_Floor_DeviceCopy_200"},
                             {"BM_Floor_DeviceCopy", ""},
+                            {"BM_FamilyOpenSave", "BM_Floor_FamilyBytes"},
+                            {"BM_Floor_FamilyBytes", ""},
                             {"BM_", "BM_Floor_RasterCopy"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -5,7 +5,8 @@
 // ImageMagick's convert started once per file, as a shell loop would call it, over the first
 // files of the batch: that figure mostly measures its start-up.
 //
-// Usage: convert_bench [--rounds N] [--per-file N] INPUT_FOLDER ICONEDIT_CONVERT IMAGEMAGICK_BIN
+// Usage: convert_bench [--rounds N] [--per-file N] [--sizes LIST] INPUT_FOLDER ICONEDIT_CONVERT
+// IMAGEMAGICK_BIN
 // IMAGEMAGICK_BIN is the folder holding mogrify and convert (or their -im6.q16 names).
 #include "../startup/process_run.h"
 
@@ -48,9 +49,14 @@ double timed(const std::vector<std::string>& argv) {
     return ok(status, argv[0]) ? t : -1;
 }
 
+// --sizes LIST: both programs make a family of those sizes of every input.
+std::string sizes;
+
 double ours(const std::string& program, const std::vector<std::string>& files,
             const fs::path& out) {
     std::vector<std::string> argv{program, "-d", out.string()};
+    if (!sizes.empty())
+        argv.insert(argv.end(), {"--sizes", sizes});
     argv.insert(argv.end(), files.begin(), files.end());
     return timed(argv);
 }
@@ -58,6 +64,8 @@ double ours(const std::string& program, const std::vector<std::string>& files,
 double mogrify(const std::string& program, const std::vector<std::string>& files,
                const fs::path& out) {
     std::vector<std::string> argv{program, "-path", out.string(), "-format", "ico"};
+    if (!sizes.empty())
+        argv.insert(argv.end(), {"-define", "icon:auto-resize=" + sizes});
     argv.insert(argv.end(), files.begin(), files.end());
     return timed(argv);
 }
@@ -68,7 +76,11 @@ double convertPerFile(const std::string& program, const std::vector<std::string>
     const double t0 = bench::nowSeconds();
     for (const std::string& f : files) {
         const std::string target = (out / fs::path(f).stem()).string() + ".ico";
-        if (!ok(bench::finish(bench::start({program, f, target}, true)), program + " " + f))
+        std::vector<std::string> argv{program, f};
+        if (!sizes.empty())
+            argv.insert(argv.end(), {"-define", "icon:auto-resize=" + sizes});
+        argv.push_back(target);
+        if (!ok(bench::finish(bench::start(argv, true)), program + " " + f))
             return -1;
     }
     lastCpu = childrenCpuSeconds() - cpu0;
@@ -102,13 +114,15 @@ int main(int argc, char** argv) {
             rounds = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--per-file"))
             perFile = std::size_t(std::atol(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--sizes"))
+            sizes = argv[i + 1];
         else
             break;
         i += 2;
     }
     if (argc - i != 3 || rounds < 1) {
-        std::fprintf(stderr, "usage: convert_bench [--rounds N] [--per-file N] INPUT_FOLDER "
-                             "ICONEDIT_CONVERT IMAGEMAGICK_BIN\n");
+        std::fprintf(stderr, "usage: convert_bench [--rounds N] [--per-file N] [--sizes LIST] "
+                             "INPUT_FOLDER ICONEDIT_CONVERT IMAGEMAGICK_BIN\n");
         return 2;
     }
     std::vector<std::string> files;
@@ -171,8 +185,9 @@ int main(int argc, char** argv) {
     for (const auto& [place, out] : places)
         fs::remove_all(out);
 
-    std::printf("%zu files (.bmp and .ico, 32 x 32), median of %d interleaved rounds\n",
-                files.size(), rounds);
+    std::printf("%zu files (.bmp and .ico, 32 x 32), median of %d interleaved rounds%s%s\n",
+                files.size(), rounds, sizes.empty() ? "" : ", each made into sizes ",
+                sizes.c_str());
     std::printf("Like with like: one process over the whole batch each.\n");
     std::printf("%-18s %22s %22s %8s\n", "output to", "iconedit-convert", "ImageMagick mogrify",
                 "ratio");
