@@ -4,6 +4,7 @@
 #include "icon/family_sizes.h"
 #include "icon/ico_reader.h"
 #include "icon/ico_writer.h"
+#include "icon/icon_family.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -121,6 +122,29 @@ TEST(ConvertSizes, SizesTheFileHasAreKeptAndOthersLeftOut) {
     const qsizetype at = qsizetype(quint8(out[18]) | quint8(out[19]) << 8);
     const qsizetype size = qsizetype(quint8(out[14]) | quint8(out[15]) << 8);
     EXPECT_TRUE(original.contains(out.mid(at, size)));
+
+    // A 24 × 24 is as near the 16 × 16 (flat red) as the 32 × 32 (navy at the top left, made
+    // from the 48 × 48): the larger gives more and is taken.
+    const QString made = d.filePath("made.ico");
+    ASSERT_EQ(runCommand({"--sizes", "24", input, "-o", made}).status, convert::kAllConverted);
+    const IconImage shown = icon::decodeIco(fileBytes(made));
+    EXPECT_EQ(shown.colorAt(0, 0), clNavy); // the 24 × 24 shown on the 32 × 32 grid
+
+    // 64 is no multiple of 48: it is the 32 × 32 doubled, however the 48 × 48 looks.
+    const QString doubled = d.filePath("doubled.ico");
+    ASSERT_EQ(runCommand({"--sizes", "32,64", input, "-o", doubled}).status,
+              convert::kAllConverted);
+    const icon::IconFamily family = icon::readIcoFamily(fileBytes(doubled));
+    ASSERT_EQ(family.members.size(), 2u);
+    const IconImage small = icon::decodeMember(family.members[0]);
+    const IconImage big = icon::decodeMember(family.members[1]);
+    ASSERT_EQ(big.width(), 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(big.transparentAt(x, y), small.transparentAt(x / 2, y / 2)) << x << "," << y;
+            if (!big.transparentAt(x, y))
+                ASSERT_EQ(big.colorAt(x, y), small.colorAt(x / 2, y / 2)) << x << "," << y;
+        }
 }
 
 // The nearest drawn size gives the missing one; a smaller one is the average of what it covers.
@@ -140,6 +164,14 @@ TEST(ConvertSizes, MadeSizesAverageWhenSmallerAndTakeWholePixelsWhenLarger) {
     EXPECT_EQ(halved.colorAt(1, 0), clBlack);
     EXPECT_TRUE(halved.transparentAt(1, 1)); // 1 of 4 opaque: less than half
     EXPECT_FALSE(halved.transparentAt(0, 1));
+    // Exactly half covered stays opaque.
+    mask.setPixel(2, 3, toQRgb(clWhite));
+    mask.setPixel(3, 3, toQRgb(clBlack));
+    mask.setPixel(2, 2, toQRgb(clBlack));
+    mask.setPixel(3, 2, toQRgb(clWhite));
+    EXPECT_FALSE(icon::madeOfSize(IconImage(color, mask), 2).transparentAt(1, 1));
+    mask.setPixel(2, 2, toQRgb(clWhite));
+    mask.setPixel(3, 3, toQRgb(clWhite));
 
     // White and black halves averaged into one pixel: gray (128) is the nearest table colour.
     QImage opaque(4, 4, QImage::Format_RGB32);

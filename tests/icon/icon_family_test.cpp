@@ -290,12 +290,15 @@ TEST(IconFamilyWriter, AChangedGridTakesItsImagesPlaceAndDropsOtherDepths) {
 
 // A cursor's images are kept; its hot spot gives way to planes and depth in the icon file.
 TEST(IconFamilyWriter, CursorImagesBecomeIconImages) {
-    Image a = dib4(16, clRed), b = dib4(32, clBlue);
+    Image a = png(16, qRgb(250, 0, 0)), b = dib4(32, clBlue);
     a.planes = 3; // hot spot x
     a.bits = 7;   // hot spot y
+    b.planes = 9;
+    b.bits = 9;
     const IconFamily family = readIcoFamily(icoOf({a, b}, 2), IcoFileType::Cursor);
     const QByteArray saved = encodeFamily(family, family.grid, false);
-    EXPECT_EQ(saved.mid(6 + 4, 4), QByteArray::fromHex("01000400"));
+    EXPECT_EQ(saved.mid(6 + 4, 4), QByteArray::fromHex("01002000"));
+    EXPECT_EQ(saved.mid(6 + 16 + 4, 4), QByteArray::fromHex("01000400"));
     EXPECT_EQ(imageData(saved, 0), a.data);
     EXPECT_EQ(imageData(saved, 1), b.data);
 }
