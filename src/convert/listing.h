@@ -17,7 +17,8 @@ struct ListedIcon {
     QString error; // why this icon of a program cannot be read; empty when it can
 };
 
-// Every icon of the file at `path`, in the order the window offers them. Throws the editor's own
+// Every icon of the input `path` (opened by openInput: "-" is standard input), in the order the
+// window offers them. Throws the editor's own
 // error when the file cannot be read at all.
 std::vector<ListedIcon> listedIconsOf(const QString& path);
 
