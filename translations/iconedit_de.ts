@@ -398,6 +398,10 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
         <source>Save changes to the icon?</source>
         <translation>Änderungen am Symbol speichern?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Alle Symbole und Bilder</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -444,6 +448,30 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
     <message>
         <source>Stream write error</source>
         <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Datei %1 kann nicht gelesen werden: Sie enthält mehr als %2 Megabyte</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>Das Bild ist zu groß: Die Grenze liegt bei %1 Megapixeln</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ de comandos es incorrecta.
         <source>Save changes to the icon?</source>
         <translation>¿Guardar los cambios del icono?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Todos los iconos e imágenes</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -442,6 +446,30 @@ de comandos es incorrecta.
     <message>
         <source>Stream write error</source>
         <translation>Error de escritura del flujo</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>No se puede leer el archivo %1: contiene más de %2 megabytes</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>La imagen es demasiado grande: el límite es de %1 megapíxeles</translation>
     </message>
 </context>
 <context>

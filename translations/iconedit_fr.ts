@@ -399,6 +399,10 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
         <source>Save changes to the icon?</source>
         <translation>Enregistrer les modifications de l&apos;icône&#xa0;?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Toutes les icônes et images</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -445,6 +449,30 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     <message>
         <source>Stream write error</source>
         <translation>Erreur d&apos;écriture du flux</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>c&apos;est un tube nommé</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c&apos;est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c&apos;est un socket</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: il contient plus de %2 mégaoctets</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>L&apos;image est trop grande&#xa0;: la limite est de %1 mégapixels</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ di comando errata.
         <source>Save changes to the icon?</source>
         <translation>Salvare le modifiche all&apos;icona?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Tutte le icone e immagini</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -442,6 +446,30 @@ di comando errata.
     <message>
         <source>Stream write error</source>
         <translation>Errore di scrittura del flusso</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossibile aprire il file %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>è una pipe con nome</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>è un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>è un socket</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Impossibile leggere il file %1: contiene più di %2 megabyte</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>L&apos;immagine è troppo grande: il limite è di %1 megapixel</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,10 @@ przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
         <source>Save changes to the icon?</source>
         <translation>Zapisać zmiany w ikonie?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Wszystkie ikony i obrazy</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -444,6 +448,30 @@ przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
     <message>
         <source>Stream write error</source>
         <translation>Błąd zapisu strumienia</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Nie można otworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>jest to potok nazwany</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>jest to urządzenie</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>jest to gniazdo</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Nie można odczytać pliku %1: zawiera ponad %2 MB</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>Obraz jest za duży: limit wynosi %1 Mpx</translation>
     </message>
 </context>
 <context>

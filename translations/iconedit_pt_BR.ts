@@ -397,6 +397,10 @@ para uma linha de comando incorreta.
         <source>Save changes to the icon?</source>
         <translation>Salvar as alterações no ícone?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Todos os ícones e imagens</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -443,6 +447,30 @@ para uma linha de comando incorreta.
     <message>
         <source>Stream write error</source>
         <translation>Erro de escrita no fluxo</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não foi possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>é um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>é um dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>é um socket</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Não foi possível ler o arquivo %1: ele contém mais de %2 megabytes</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>A imagem é grande demais: o limite é de %1 megapixels</translation>
     </message>
 </context>
 <context>

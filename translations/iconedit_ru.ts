@@ -401,6 +401,10 @@ is written in place, never replaced. Exit status: 0 when every file converted
         <source>Save changes to the icon?</source>
         <translation>Сохранить изменения в значке?</translation>
     </message>
+    <message>
+        <source>All Icons and Pictures</source>
+        <translation>Все значки и изображения</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -447,6 +451,30 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <message>
         <source>Stream write error</source>
         <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Не удаётся открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>это именованный канал</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>это устройство</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>это сокет</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 megabytes</source>
+        <translation>Не удаётся прочитать файл %1: в нём больше %2 МБ</translation>
+    </message>
+    <message>
+        <source>Picture is too large: the limit is %1 megapixels</source>
+        <translation>Изображение слишком велико: предельный размер — %1 Мпикс</translation>
     </message>
 </context>
 <context>

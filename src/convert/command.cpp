@@ -229,6 +229,15 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         err.flush();
         status = kSomeFailed;
     };
+    // Writing that fails part way is the output's failure: named by the output, with the
+    // system's reason ("No space left on device"). Other failures name the output themselves.
+    auto reportWrite = [&](const QString& source, const QString& output, const QString& message,
+                           const QString& reason) {
+        if (reason.isEmpty() || message != surface::messages::streamWriteError())
+            report(source, message);
+        else
+            report(output, message + QStringLiteral(": ") + reason);
+    };
     // Every icon file goes to a temporary file beside its target at once; they reach the disk
     // and their names together at the end, so a long list pays for the disk once.
     icon::FileBatch batch;
@@ -291,13 +300,13 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                     writtenFrom.insert(outputKey, inputKey);
                     inputOf.insert(output, source);
                 } catch (const surface::EditorError& error) {
-                    report(source, error.message());
+                    reportWrite(source, output, error.message(), error.reason());
                 }
             }
         },
         c.sizes);
     for (const icon::FileBatch::Failure& failure : batch.commit())
-        report(inputOf.value(failure.path), failure.message);
+        reportWrite(inputOf.value(failure.path), failure.path, failure.message, failure.reason);
     return status;
 }
 

@@ -32,9 +32,15 @@ QString colorNames() {
     return names.join(u' ');
 }
 
+icon::InputFile openInput(const QString& input) {
+    if (input == QStringLiteral("-"))
+        return icon::InputFile::standardInput(input);
+    return icon::InputFile::open(input, icon::NotAFile::Read);
+}
+
 std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
                                                   std::optional<std::size_t> index) {
-    const std::vector<programs::FileIcon> icons = programs::readFileIcons(input);
+    const std::vector<programs::FileIcon> icons = programs::readFileIcons(openInput(input));
     if (index && *index >= icons.size())
         throw EditorError(noIconNumbered(*index + 1, icons.size()));
     const std::size_t first = index.value_or(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/input_file.h"
 #include "surface/color.h"
 #include "surface/raster.h"
 
@@ -16,6 +17,10 @@ namespace convert {
 std::optional<surface::Color> colorNamed(QStringView name);
 // The sixteen names in palette order, for the help text.
 QString colorNames();
+
+// An input of the command line, opened once: "-" is standard input; any other name a file,
+// read even when it is a pipe or a device (the converter may wait, as cat does).
+icon::InputFile openInput(const QString& input);
 
 // One icon of a file, converted: its icon file, or why that icon cannot be opened.
 struct ConvertedIcon {
@@ -36,7 +41,8 @@ class Converter {
     explicit Converter(std::vector<int> sizes = {}) : sizes_(std::move(sizes)) {}
 
     // The .ico files the editor saves after opening icons of `input` with `transColor` as the
-    // transparent colour: the file is read as the window reads it (programs::readFileIcons: a
+    // transparent colour: the input (openInput) is read as the window reads a file
+    // (programs::readFileIcons: a
     // program or icon library gives its icons in resource order, any other file one picture) and
     // each icon placed on the transfer raster; the icon then comes straight from that raster
     // (icon::iconOfTransfer), which gives the bytes the window's transfer into the cells and

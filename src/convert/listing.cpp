@@ -10,8 +10,6 @@
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace convert {
@@ -39,16 +37,13 @@ QString sizeText(QSize size) {
 }
 
 // A file that is itself one icon, cursor, bitmap or picture, told apart as opening tells it.
-ListedIcon listedPicture(const QString& path) {
-    const QString ext = icon::extensionOf(path);
+ListedIcon listedPicture(icon::InputFile& input) {
+    const QString ext = icon::extensionOf(input.path());
     std::optional<icon::IcoFileType> type;
     if (ext == QLatin1String(".ICO")) {
         type = icon::IcoFileType::Icon;
     } else if (ext != QLatin1String(".BMP")) {
-        QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-            throw EditorError(messages::cannotOpenFile(path));
-        const icon::FileContent content = icon::contentOf(file.read(icon::kContentHeadBytes));
+        const icon::FileContent content = icon::contentOf(input.head(icon::kContentHeadBytes));
         if (content == icon::FileContent::Icon)
             type = icon::IcoFileType::Icon;
         else if (content == icon::FileContent::Cursor)
@@ -56,25 +51,27 @@ ListedIcon listedPicture(const QString& path) {
     }
     const QString none = QStringLiteral("-");
     if (type) {
-        const QByteArray bytes =
-            icon::readWholeFile(path, icon::kMaxInputFileBytes, messages::iconNotValid());
+        const QByteArray bytes = input.readAll(icon::kMaxInputFileBytes, messages::iconNotValid());
         return listedIcon(none, bytes, *type);
     }
     // Read in full, so that a file the window refuses is refused here with the same message.
-    const icon::OpenedPicture picture = icon::readPicture(path);
+    const icon::OpenedPicture picture = icon::readPicture(input);
     if (picture.kind == icon::OpenedPicture::Kind::Bitmap)
         return {none, {sizeText(picture.bitmap.size())}, {}, {}};
-    // The picture as opened is already fitted to the icon; its own size is the file's.
-    const QSize size = QImageReader(path).size();
+    // The picture as opened is already fitted to the icon; its own size is the file's, read
+    // again from the input already open.
+    input.device().seek(0);
+    const QSize size = QImageReader(&input.device()).size();
     return {none, {sizeText(size.isValid() ? size : picture.picture.size())}, {}, {}};
 }
 
 } // namespace
 
 std::vector<ListedIcon> listedIconsOf(const QString& path) {
-    const std::optional<programs::ProgramIcons> program = programs::openProgram(path);
+    icon::InputFile input = openInput(path);
+    const std::optional<programs::ProgramIcons> program = programs::openProgram(input);
     if (!program)
-        return {listedPicture(path)};
+        return {listedPicture(input)};
     std::vector<ListedIcon> icons;
     icons.reserve(program->count());
     for (std::size_t i = 0; i < program->count(); ++i) {

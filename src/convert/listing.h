@@ -15,11 +15,12 @@ struct ListedIcon {
     // after an image stored as PNG ("256x256x32:png"); for a bitmap or another picture, which
     // has one image, its width and height ("48x48").
     QStringList images;
-    QString error; // why this icon of a program cannot be read; empty when it can
+    QString error;   // why this icon of a program cannot be read; empty when it can
     QString leftOut; // its images that cannot be read; empty when all can
 };
 
-// Every icon of the file at `path`, in the order the window offers them. Throws the editor's own
+// Every icon of the input `path` (opened by openInput: "-" is standard input), in the order the
+// window offers them. Throws the editor's own
 // error when the file cannot be read at all.
 std::vector<ListedIcon> listedIconsOf(const QString& path);
 

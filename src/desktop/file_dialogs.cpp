@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace desktop {
 
@@ -15,9 +16,38 @@ namespace {
     QT_TRANSLATE_NOOP("Dialogs", "All Files"),
     QT_TRANSLATE_NOOP("Dialogs", "Cursors"),
     QT_TRANSLATE_NOOP("Dialogs", "Programs and Icon Libraries"),
-    QT_TRANSLATE_NOOP("Dialogs", "Pictures")};
+    QT_TRANSLATE_NOOP("Dialogs", "Pictures"),
+    QT_TRANSLATE_NOOP("Dialogs", "All Icons and Pictures")};
+
+// Picture patterns, each with the format Qt must read for it to be offered.
+struct PicturePattern {
+    const char* pattern;
+    const char* format;
+};
+constexpr PicturePattern kPicturePatterns[] = {{"*.png", "png"},   {"*.gif", "gif"},
+                                               {"*.jpg", "jpeg"},  {"*.jpeg", "jpeg"},
+                                               {"*.webp", "webp"}, {"*.svg", "svg"}};
 
 } // namespace
+
+QString moreOpenFilters(const QList<QByteArray>& readableFormats) {
+    QStringList pictures;
+    for (const PicturePattern& p : kPicturePatterns)
+        if (readableFormats.contains(QByteArray(p.format)))
+            pictures << QString::fromLatin1(p.pattern);
+    QString filter = QStringLiteral(
+        "Programs and Icon Libraries|*.exe;*.dll;*.cpl;*.ocx;*.scr;*.icl|Cursors|*.cur");
+    if (!pictures.isEmpty())
+        filter += QStringLiteral("|Pictures|") + pictures.join(u';');
+    // Every kind the editor opens, in the order of the entries before it.
+    QStringList every;
+    const QStringList parts = (QString::fromLatin1(kOpenFilter) + u'|' + filter).split(u'|');
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        for (const QString& pattern : parts[i].split(u';', Qt::SkipEmptyParts))
+            if (pattern != QStringLiteral("*.*"))
+                every << pattern;
+    return filter + QStringLiteral("|All Icons and Pictures|") + every.join(u';');
+}
 
 QStringList nameFiltersFrom(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -55,7 +85,7 @@ std::unique_ptr<QFileDialog> makeDialog(QWidget* parent, const QString& name, co
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialDir) {
     auto dialog = makeDialog(parent, QStringLiteral("OpenDialog1"), kOpenFilter);
     dialog->setNameFilters(dialog->nameFilters() +
-                           nameFiltersFrom(QString::fromLatin1(kMoreOpenFilters)));
+                           nameFiltersFrom(moreOpenFilters(QImageReader::supportedImageFormats())));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed in is taken as it is, so that a missing file is reported when it is read.
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -13,10 +15,12 @@ namespace desktop {
 inline constexpr const char* kSaveFilter = "Icons (*.ico)|*.ico|All Files (*.*)|*.*";
 inline constexpr const char* kOpenFilter =
     "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*";
-// The Open dialog's further entries, after those: the other files that hold icons.
-inline constexpr const char* kMoreOpenFilters =
-    "Programs and Icon Libraries|*.exe;*.dll;*.cpl;*.ocx;*.scr;*.icl|Cursors|*.cur|"
-    "Pictures|*.png;*.gif;*.jpg;*.jpeg;*.webp;*.svg";
+
+// The Open dialog's further entries, after those, in the same form: the other files that hold
+// icons, the pictures among PNG, GIF, JPEG, WebP and SVG whose format is in `readableFormats`
+// (as QImageReader names them), and last "All Icons and Pictures" with every pattern before it
+// but "*.*".
+QString moreOpenFilters(const QList<QByteArray>& readableFormats);
 
 // "Name|pattern|…" turned into Qt's name filters, "Name (pattern)". "*.*" matches every file, as
 // it does on the system the filters were written for, so it becomes "*".

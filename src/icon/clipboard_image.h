@@ -16,7 +16,7 @@ QImage imageWithAlpha(const surface::IconImage& icon);
 // A picture from outside (the clipboard) as the transfer raster takes it: one larger than
 // 32 × 32 is scaled down smoothly to fit, keeping its proportions; a pixel with alpha below 128
 // becomes `transColor`, every other one the nearest table colour. Format_RGB32, at most
-// 32 × 32; a null image gives a null image. Throws the bitmaps' too-large message for a picture
+// 32 × 32; a null image gives a null image. Throws the pictures' too-large message for a picture
 // of more than kMaxPicturePixels (picture_fit.h: the same two steps as a picture file).
 QImage pictureForCells(const QImage& picture, surface::Color transColor);
 

@@ -77,6 +77,20 @@ int syncFileSystemOf(int fd) {
 
 } // namespace
 
+DiskCalls systemDiskCalls() {
+#ifdef Q_OS_UNIX
+    return {[](int fd) { return ::fsync(fd); }, syncFileSystemOf,
+            [](const QByteArray& from, const QByteArray& to) {
+                return ::rename(from.constData(), to.constData());
+            }};
+#else
+    return {[](int) { return 0; }, [](int) { return 0; },
+            [](const QByteArray& from, const QByteArray& to) {
+                return QFile::rename(QFile::decodeName(from), QFile::decodeName(to)) ? 0 : -1;
+            }};
+#endif
+}
+
 // A temporary file written and waiting to be renamed over its target.
 struct FileBatch::Staged {
     QString path;   // as the caller named it, for the messages
@@ -85,9 +99,11 @@ struct FileBatch::Staged {
     QFile temp; // open only while it is the first of its file system: the one synced
     quint64 fileSystem = 0;
     QString failure; // what went wrong, once something did
+    QString reason;  // and why, in the system's words
 };
 
-FileBatch::FileBatch() = default;
+FileBatch::FileBatch(DiskCalls calls, bool waitForReader)
+    : calls_(std::move(calls)), waitForReader_(waitForReader) {}
 
 FileBatch::~FileBatch() {
     for (const auto& s : staged_) {
@@ -98,7 +114,7 @@ FileBatch::~FileBatch() {
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) {
     const QFileInfo target = followLinks(path);
-    if (writtenInPlace(path, target, bytes))
+    if (writtenInPlace(path, target, bytes, waitForReader_))
         return;
     if (target.exists() && !mayReplace(target))
         throw EditorError(messages::cannotCreateFile(path));
@@ -108,7 +124,7 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
     s->target = target.absoluteFilePath();
     s->folder = target.absolutePath();
     if (!openTemporaryBeside(target, s->temp))
-        throw EditorError(messages::cannotCreateFile(path));
+        throw EditorError(messages::cannotCreateFile(path), s->temp.errorString());
     if (target.exists())
         s->temp.setPermissions(target.permissions());
     bool keepOpen = false;
@@ -132,17 +148,20 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
         ok = s->temp.error() == QFileDevice::NoError;
     }
     if (!ok) {
+        const QString reason = s->temp.errorString();
         s->temp.close();
         QFile::remove(s->temp.fileName());
-        throw EditorError(messages::streamWriteError());
+        throw EditorError(messages::streamWriteError(), reason);
     }
     staged_.push_back(std::move(s));
 }
 
 std::vector<FileBatch::Failure> FileBatch::commit() {
-    auto fail = [](Staged& s, const QString& message) {
-        if (s.failure.isEmpty())
+    auto fail = [](Staged& s, const QString& message, int error) {
+        if (s.failure.isEmpty()) {
             s.failure = message;
+            s.reason = messages::systemReason(error);
+        }
     };
 #ifdef Q_OS_UNIX
     // The contents on the disk before any rename, so that a power cut cannot leave an empty or
@@ -153,11 +172,12 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
         if (s->temp.isOpen())
             anchors.emplace(s->fileSystem, s->temp.handle());
     for (const auto& [fileSystem, fd] : anchors) {
-        const int synced = staged_.size() == 1 ? ::fsync(fd) : syncFileSystemOf(fd);
+        const int synced = staged_.size() == 1 ? calls_.syncFile(fd) : calls_.syncFileSystem(fd);
+        const int error = errno;
         if (synced != 0)
             for (const auto& s : staged_)
                 if (s->fileSystem == fileSystem)
-                    fail(*s, messages::streamWriteError());
+                    fail(*s, messages::streamWriteError(), error);
     }
 #endif
     // Each rename replaces the old file in one step: it is either still all there or all new.
@@ -167,17 +187,14 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
             QFile::remove(s->temp.fileName());
             continue;
         }
-#ifdef Q_OS_UNIX
-        const bool renamed = ::rename(nativePath(s->temp.fileName()).constData(),
-                                      nativePath(s->target).constData()) == 0;
-#else
-        const bool renamed = QFile::rename(s->temp.fileName(), s->target);
-#endif
+        const bool renamed =
+            calls_.rename(QFile::encodeName(s->temp.fileName()), QFile::encodeName(s->target)) == 0;
+        const int error = errno;
         if (renamed) {
             renamedIn[s->folder].push_back(s.get());
         } else {
             QFile::remove(s->temp.fileName());
-            fail(*s, messages::cannotCreateFile(s->path));
+            fail(*s, messages::cannotCreateFile(s->path), error);
         }
     }
 #ifdef Q_OS_UNIX
@@ -186,23 +203,26 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
     for (const auto& [folder, files] : renamedIn) {
         const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         int synced = -1;
+        int error = errno;
         if (fd >= 0) {
-            synced = ::fsync(fd);
+            synced = calls_.syncFile(fd);
+            error = errno;
             ::close(fd);
         } else if (const auto anchor = anchors.find(files.front()->fileSystem);
                    anchor != anchors.end()) {
-            synced = syncFileSystemOf(anchor->second);
+            synced = calls_.syncFileSystem(anchor->second);
+            error = errno;
         }
         if (synced != 0)
             for (Staged* s : files)
-                fail(*s, messages::streamWriteError());
+                fail(*s, messages::streamWriteError(), error);
     }
 #endif
     std::vector<Failure> failures;
     for (const auto& s : staged_) {
         s->temp.close();
         if (!s->failure.isEmpty())
-            failures.push_back({s->path, s->failure});
+            failures.push_back({s->path, s->failure, s->reason});
     }
     staged_.clear();
     fileSystems_.clear();
@@ -210,12 +230,13 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
     return failures;
 }
 
-void writeFileReplacing(const QString& path, const QByteArray& bytes) {
-    FileBatch batch;
+void writeFileReplacing(const QString& path, const QByteArray& bytes, const DiskCalls& calls) {
+    // The window's save: it never waits for a reader of a named pipe.
+    FileBatch batch(calls, false);
     batch.add(path, bytes);
     const std::vector<FileBatch::Failure> failures = batch.commit();
     if (!failures.empty())
-        throw EditorError(failures.front().message);
+        throw EditorError(failures.front().message, failures.front().reason);
 }
 
 } // namespace icon

@@ -3,22 +3,35 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace icon {
 
+// The calls through which written files reach the disk and their names: the system's, or a
+// test's stand-ins that watch in which order they come. Each returns 0 or -1 with errno set.
+struct DiskCalls {
+    std::function<int(int fd)> syncFile;       // one file's data, or a folder's names
+    std::function<int(int fd)> syncFileSystem; // everything on the file system holding fd
+    std::function<int(const QByteArray& from, const QByteArray& to)> rename;
+};
+DiskCalls systemDiskCalls();
+
 // Makes `path` hold exactly `bytes` without ever damaging the file that was there: the bytes go
 // to a temporary file in the same folder, which is put on the disk, renamed over the target only
 // once complete and removed on any failure; then the folder is put on the disk, so the new file
 // survives a power cut once this returns.
 // A target that exists and is neither a file nor a folder (a device, a named pipe) is written in
-// place and never replaced; a symbolic link is followed and kept.
+// place and never replaced, and a named pipe only when a reader has it open already: a save
+// never waits; a symbolic link is followed and kept.
 // Throws "Cannot create file <path>" when the file cannot be made (missing or read-only folder,
 // a target that is a folder, a read-only file or a socket) and "Stream write error" when writing
-// fails part way (a full disk, a file size limit, a device that refuses the bytes).
-void writeFileReplacing(const QString& path, const QByteArray& bytes);
+// fails part way (a full disk, a file size limit, a device that refuses the bytes); the error
+// carries the system's reason.
+void writeFileReplacing(const QString& path, const QByteArray& bytes,
+                        const DiskCalls& calls = systemDiskCalls());
 
 // Several files written as writeFileReplacing writes one, with the cost of reaching the disk paid
 // once for all: each file's bytes go to its temporary file at once; commit() then puts every
@@ -28,7 +41,9 @@ void writeFileReplacing(const QString& path, const QByteArray& bytes);
 // add() at once.
 class FileBatch {
   public:
-    FileBatch();
+    // A named pipe among the targets is waited on until a reader comes when `waitForReader`
+    // says so (a command in a pipeline); otherwise one without a reader cannot be created.
+    explicit FileBatch(DiskCalls calls = systemDiskCalls(), bool waitForReader = true);
     ~FileBatch();
     FileBatch(const FileBatch&) = delete;
     FileBatch& operator=(const FileBatch&) = delete;
@@ -44,6 +59,7 @@ class FileBatch {
     struct Failure {
         QString path;
         QString message;
+        QString reason; // the system's, where it gave one
     };
     // Every file added since the last commit put on the disk and in place; the failures, in the
     // order the files were added.
@@ -51,6 +67,8 @@ class FileBatch {
 
   private:
     struct Staged;
+    DiskCalls calls_;
+    bool waitForReader_ = true;
     std::vector<std::unique_ptr<Staged>> staged_;
     std::set<quint64> fileSystems_; // those with a staged file kept open, to be synced through
     QHash<QString, quint64> folderFileSystems_;

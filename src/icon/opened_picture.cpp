@@ -9,9 +9,6 @@
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace icon {
 
 using surface::EditorError;
@@ -19,46 +16,38 @@ namespace messages = surface::messages;
 
 namespace {
 
-OpenedPicture openedBitmap(const QString& path) {
+OpenedPicture openedBitmap(InputFile& input) {
     OpenedPicture picture;
     picture.kind = OpenedPicture::Kind::Bitmap;
     picture.bitmap =
-        decodeBmp(readWholeFile(path, kMaxBmpFileBytes, messages::bitmapTooLarge(kMaxBmpPixels)));
+        decodeBmp(input.readAll(kMaxBmpFileBytes, messages::bitmapTooLarge(kMaxBmpPixels)));
     return picture;
 }
 
-OpenedPicture openedIconFile(const QString& path, IcoFileType type) {
-    return openedIcon(readWholeFile(path, kMaxInputFileBytes, messages::iconNotValid()), type);
+OpenedPicture openedIconFile(InputFile& input, IcoFileType type) {
+    return openedIcon(input.readAll(kMaxInputFileBytes, messages::iconNotValid()), type);
 }
 
-// The first bytes of the file, enough to tell what it holds.
-QByteArray headOf(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EditorError(messages::cannotOpenFile(path));
-    return file.read(kContentHeadBytes);
-}
-
-OpenedPicture readByContent(const QString& path) {
-    switch (contentOf(headOf(path))) {
+OpenedPicture readByContent(InputFile& input) {
+    switch (contentOf(input.head(kContentHeadBytes))) {
     case FileContent::Icon:
-        return openedIconFile(path, IcoFileType::Icon);
+        return openedIconFile(input, IcoFileType::Icon);
     case FileContent::Cursor:
-        return openedIconFile(path, IcoFileType::Cursor);
+        return openedIconFile(input, IcoFileType::Cursor);
     case FileContent::Bitmap:
-        return openedBitmap(path);
+        return openedBitmap(input);
     case FileContent::Program:
         break;
     case FileContent::Other:
-        if (std::optional<QImage> fitted = readPictureFile(path)) {
+        if (std::optional<ReadPicture> read = readPictureFrom(input.device())) {
             OpenedPicture picture;
             picture.kind = OpenedPicture::Kind::Picture;
-            picture.picture = std::move(*fitted);
+            picture.picture = std::move(read->fitted);
             return picture;
         }
         break;
     }
-    throw EditorError(messages::fileNotReadable(path));
+    throw EditorError(messages::fileNotReadable(input.path()));
 }
 
 } // namespace
@@ -71,13 +60,18 @@ OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type) {
     return picture;
 }
 
-OpenedPicture readPicture(const QString& path) {
-    const QString ext = extensionOf(path);
+OpenedPicture readPicture(InputFile& input) {
+    const QString ext = extensionOf(input.path());
     if (ext == QLatin1String(".ICO"))
-        return openedIconFile(path, IcoFileType::Icon);
+        return openedIconFile(input, IcoFileType::Icon);
     if (ext == QLatin1String(".BMP"))
-        return openedBitmap(path);
-    return readByContent(path);
+        return openedBitmap(input);
+    return readByContent(input);
+}
+
+OpenedPicture readPicture(const QString& path) {
+    InputFile input = InputFile::open(path);
+    return readPicture(input);
 }
 
 } // namespace icon

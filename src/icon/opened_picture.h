@@ -2,6 +2,7 @@
 
 #include "icon/ico_directory.h"
 #include "icon/icon_family.h"
+#include "icon/input_file.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -31,8 +32,10 @@ struct OpenedPicture {
 // Throws "Cannot open file <path>" for a file that cannot be opened, the icon and bitmap readers'
 // messages, the too-large message for pictures beyond the pixel limit, and "Cannot read file
 // <path>: …" for a file that none of these reads (programs among them: the programs layer reads
-// those).
+// those). A file that is no regular file is refused (input_file.h).
 OpenedPicture readPicture(const QString& path);
+// The same for an input already open, read from its start.
+OpenedPicture readPicture(InputFile& input);
 
 // An icon file's bytes as an opened icon: its family (readIcoFamily), with the image decodeIco
 // chooses for the grid.

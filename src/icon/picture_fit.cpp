@@ -13,7 +13,7 @@ QImage fitPicture(const QImage& picture) {
     if (picture.isNull())
         return {};
     if (qint64(picture.width()) * picture.height() > kMaxPicturePixels)
-        throw surface::EditorError(surface::messages::bitmapTooLarge(kMaxPicturePixels));
+        throw surface::EditorError(surface::messages::pictureTooLarge(kMaxPicturePixels));
     // Scaled with premultiplied alpha, so that see-through pixels lend no colour to their
     // neighbours.
     QImage scaled = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -11,7 +11,7 @@ namespace icon {
 
 // The picture with premultiplied alpha, scaled down smoothly to fit 32 × 32 when it is larger,
 // keeping its proportions (at least 1 pixel a side). A null image gives a null image; one of more
-// than kMaxPicturePixels throws the bitmaps' too-large message.
+// than kMaxPicturePixels throws the pictures' too-large message.
 QImage fitPicture(const QImage& picture);
 
 // A fitted picture as the transfer raster takes it: a pixel with alpha below 128 becomes

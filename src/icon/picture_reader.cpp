@@ -5,8 +5,6 @@
 #include "icon/picture_fit.h"
 #include "surface/editor_error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace icon {
@@ -22,21 +20,16 @@ bool isVector(const QByteArray& format) {
 
 } // namespace
 
-std::optional<QImage> readPictureFile(const QString& path) {
-    if (QFileInfo(path).isDir())
-        throw EditorError(messages::cannotOpenFile(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EditorError(messages::cannotOpenFile(path));
+std::optional<ReadPicture> readPictureFrom(QIODevice& device) {
     // Told by the content: the name may say anything.
-    QImageReader reader(&file);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return std::nullopt;
     useImageAllocationLimit();
     const QSize size = reader.size();
     if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxPicturePixels)
-        throw EditorError(messages::bitmapTooLarge(kMaxPicturePixels));
+        throw EditorError(messages::pictureTooLarge(kMaxPicturePixels));
     // A drawing has no pixels of its own: drawn straight at the size it takes on the grid.
     if (isVector(reader.format())) {
         const QSize drawn = size.isValid() && !size.isEmpty()
@@ -47,7 +40,7 @@ std::optional<QImage> readPictureFile(const QString& path) {
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    return fitPicture(image);
+    return ReadPicture{fitPicture(image), size.isValid() ? size : image.size()};
 }
 
 } // namespace icon

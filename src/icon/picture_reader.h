@@ -1,17 +1,24 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
-#include <QString>
+#include <QSize>
 #include <optional>
 
 namespace icon {
 
-// The picture in the file at `path` in any format that Qt's image readers know by its content
-// (PNG, GIF, JPEG, SVG, …), fitted as fitPicture fits it (picture_fit.h). An SVG is rendered
-// at the size that fits 32 × 32. Nothing when no reader knows the content or it does not decode.
-// Throws "Cannot open file <path>" when the file cannot be opened, and the bitmaps' too-large
-// message for a picture of more than kMaxPicturePixels, found from its header before it is
-// decoded where the format declares its size.
-std::optional<QImage> readPictureFile(const QString& path);
+// A picture as read: fitted for the grid, and the size the file gives it.
+struct ReadPicture {
+    QImage fitted;
+    QSize size;
+};
+
+// The picture that `device` (open, read from its start) holds in any format that Qt's image
+// readers know by its content (PNG, GIF, JPEG, SVG, …), fitted as fitPicture fits it
+// (picture_fit.h). An SVG is rendered at the size that fits 32 × 32. Nothing when no reader knows
+// the content or it does not decode.
+// Throws the too-large message for pictures of more than kMaxPicturePixels, found from the
+// header before decoding where the format declares its size.
+std::optional<ReadPicture> readPictureFrom(QIODevice& device);
 
 } // namespace icon

@@ -4,30 +4,27 @@
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace programs {
 
 using surface::EditorError;
-namespace messages = surface::messages;
 
-std::optional<ProgramIcons> openProgram(const QString& path) {
-    const QString ext = icon::extensionOf(path);
+std::optional<ProgramIcons> openProgram(icon::InputFile& input) {
+    const QString ext = icon::extensionOf(input.path());
     if (ext == QLatin1String(".ICO") || ext == QLatin1String(".BMP"))
         return std::nullopt;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EditorError(messages::cannotOpenFile(path));
-    if (!startsLikeProgram(file.read(icon::kContentHeadBytes)))
+    if (!startsLikeProgram(input.head(icon::kContentHeadBytes)))
         return std::nullopt;
-    return ProgramIcons::openFile(path);
+    return ProgramIcons(input.takeDevice(), input.path());
 }
 
-std::vector<FileIcon> readFileIcons(const QString& path) {
-    const std::optional<ProgramIcons> program = openProgram(path);
+std::vector<FileIcon> readFileIcons(const QString& path, icon::NotAFile notAFile) {
+    return readFileIcons(icon::InputFile::open(path, notAFile));
+}
+
+std::vector<FileIcon> readFileIcons(icon::InputFile input) {
+    const std::optional<ProgramIcons> program = openProgram(input);
     if (!program)
-        return {{QString(), icon::readPicture(path), QString()}};
+        return {{QString(), icon::readPicture(input), QString()}};
 
     std::vector<FileIcon> icons;
     icons.reserve(program->count());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/input_file.h"
 #include "icon/opened_picture.h"
 #include "programs/program_icons.h"
 
@@ -20,17 +21,22 @@ struct FileIcon {
     QString error;
 };
 
-// The program or icon library at `path`, or nothing when the file is not one: a name ending in
-// .ico or .bmp, or first bytes that are not a program's. Throws as ProgramIcons does for a
-// program, and "Cannot open file <path>" when the file cannot be opened.
-std::optional<ProgramIcons> openProgram(const QString& path);
+// The program or icon library that `input` holds, or nothing when it is not one: a name ending
+// in .ico or .bmp, or first bytes that are not a program's; then `input` is left to be read
+// otherwise. A program takes the input's device (read piece by piece where it is a regular
+// file). Throws as ProgramIcons does for a program.
+std::optional<ProgramIcons> openProgram(icon::InputFile& input);
 
 // Every icon of the file at `path`, in order: a program's or icon library's groups in the order
 // of its resource directory, each opened as that .ico file opens; any other file gives one entry,
 // read as icon::readPicture reads it.
 // Throws icon::readPicture's errors for a file of one picture, ProgramIcons' errors for a program
 // (the file is damaged, or holds no icons), and the first icon's error when not one of a
-// program's icons can be opened.
-std::vector<FileIcon> readFileIcons(const QString& path);
+// program's icons can be opened. The file is opened once (icon::InputFile::open, which refuses
+// what is no regular file unless `notAFile` says to read it).
+std::vector<FileIcon> readFileIcons(const QString& path,
+                                    icon::NotAFile notAFile = icon::NotAFile::Refuse);
+// The same for an input already open.
+std::vector<FileIcon> readFileIcons(icon::InputFile input);
 
 } // namespace programs

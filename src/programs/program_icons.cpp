@@ -2,12 +2,10 @@
 
 #include "icon/byte_reader.h"
 #include "icon/file_content.h"
+#include "icon/input_file.h"
 #include "programs/icon_group.h"
 #include "programs/ne_resources.h"
 #include "programs/pe_resources.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace programs {
 
@@ -46,12 +44,8 @@ ProgramIcons::ProgramIcons(std::unique_ptr<QIODevice> device, const QString& pat
 }
 
 ProgramIcons ProgramIcons::openFile(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: the directory is read in many small pieces all over the file, and a buffer
-    // would read far more than each piece around it.
-    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw EditorError(messages::cannotOpenFile(path));
-    return ProgramIcons(std::move(file), path);
+    icon::InputFile input = icon::InputFile::open(path);
+    return ProgramIcons(input.takeDevice(), path);
 }
 
 const ResourceName& ProgramIcons::name(std::size_t index) const {

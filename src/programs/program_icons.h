@@ -22,7 +22,7 @@ class ProgramIcons {
     // (a DOS program among them), and "Stream read error" when reading fails.
     ProgramIcons(std::unique_ptr<QIODevice> device, const QString& path);
 
-    // Opens the file at `path` as above; throws "Cannot open file <path>" when it cannot.
+    // Opens the file at `path` as above, as icon::InputFile::open opens it, with its errors.
     static ProgramIcons openFile(const QString& path);
 
     std::size_t count() const { return resources_.groups.size(); }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -372,7 +373,9 @@ TEST(Convert, AnOutputThatIsNotAFileIsWrittenInPlace) {
         GTEST_SKIP() << "no right to make and open a device node here; the pipe was checked";
     const Outcome toFull = runCommand({input, "-o", full});
     EXPECT_EQ(toFull.status, convert::kSomeFailed);
-    EXPECT_EQ(toFull.err, input + ": " + messages::streamWriteError() + "\n");
+    // Named by the output, with the system's reason.
+    EXPECT_EQ(toFull.err, full + ": " + messages::streamWriteError() + ": " +
+                              messages::systemReason(ENOSPC) + "\n");
     EXPECT_EQ(icon_test::nodeKind(full), "character device 1,7");
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace convert_test;
@@ -66,7 +67,8 @@ TEST(ConvertList, AFileThatCannotBeReadIsReportedAndTheOthersListed) {
     const Outcome r = runCommand({"--list", missing, fixture("ico_4bit.ico"), notes, garbage, icl});
     EXPECT_EQ(r.status, convert::kSomeFailed);
     EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
-              (QStringList{missing + ": " + messages::cannotOpenFile(missing),
+              (QStringList{missing + ": " +
+                               messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
                            notes + ": " + messages::fileNotReadable(notes),
                            garbage + ": " + messages::iconNotValid()}));
     EXPECT_EQ(r.out.split(u'\n', Qt::SkipEmptyParts),

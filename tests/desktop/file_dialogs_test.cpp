@@ -3,6 +3,7 @@
 #include "scripted_dialogs.h"
 
 #include <QFileDialog>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,13 +52,46 @@ TEST(FileDialogs, OpenDialogStartsAtTheLastFileOpened) {
     // The three entries of old come first, as they were; the other files that hold icons follow.
     EXPECT_EQ(d->nameFilters().mid(0, 3),
               QStringList({"Icons (*.ico)", "Bitmaps (*.bmp)", "All Files (*)"}));
-    EXPECT_EQ(d->nameFilters().mid(3),
-              QStringList({"Programs and Icon Libraries (*.exe *.dll *.cpl *.ocx *.scr *.icl)",
-                           "Cursors (*.cur)", "Pictures (*.png *.gif *.jpg *.jpeg *.webp *.svg)"}));
+    EXPECT_EQ(d->nameFilters().mid(3), desktop::nameFiltersFrom(desktop::moreOpenFilters(
+                                           QImageReader::supportedImageFormats())));
     EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Icons (*.ico)"));
     EXPECT_FALSE(d->testOption(QFileDialog::ReadOnly));
     EXPECT_EQ(d->directory().absolutePath(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(d->selectedFiles(), QStringList{last});
+}
+
+// After the other files that hold icons, one entry for every kind the editor opens; a picture
+// format is offered only where Qt reads it.
+TEST(FileDialogs, OpenOffersEveryKindTogetherAndOnlyPicturesQtReads) {
+    struct Case {
+        QList<QByteArray> formats;
+        QStringList expected;
+    };
+    const QString programs = "Programs and Icon Libraries (*.exe *.dll *.cpl *.ocx *.scr *.icl)";
+    const QString every =
+        "All Icons and Pictures (*.ico *.bmp *.exe *.dll *.cpl *.ocx *.scr *.icl *.cur";
+    const Case cases[] = {
+        {{"bmp", "gif", "ico", "jpeg", "png", "svg", "webp"},
+         {programs, "Cursors (*.cur)", "Pictures (*.png *.gif *.jpg *.jpeg *.webp *.svg)",
+          every + " *.png *.gif *.jpg *.jpeg *.webp *.svg)"}},
+        {{"png", "jpeg", "svg"},
+         {programs, "Cursors (*.cur)", "Pictures (*.png *.jpg *.jpeg *.svg)",
+          every + " *.png *.jpg *.jpeg *.svg)"}},
+        {{"gif"}, {programs, "Cursors (*.cur)", "Pictures (*.gif)", every + " *.gif)"}},
+        {{}, {programs, "Cursors (*.cur)", every + ")"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::nameFiltersFrom(desktop::moreOpenFilters(c.formats)), c.expected)
+            << c.formats.join(' ').toStdString();
+
+    // Here: the three entries of old first, the first chosen, and WebP as Qt reads it.
+    const auto d = desktop::makeOpenDialog(nullptr, QString());
+    const QStringList filters = d->nameFilters();
+    ASSERT_GE(filters.size(), 4);
+    EXPECT_TRUE(filters.last().startsWith(every));
+    EXPECT_EQ(filters.last().contains("*.webp"),
+              QImageReader::supportedImageFormats().contains("webp"));
+    EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Icons (*.ico)"));
 }
 
 TEST(FileDialogs, ChosenNamesAreRemembered) {

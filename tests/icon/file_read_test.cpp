@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 using namespace surface;
 using namespace icon;
@@ -39,12 +40,16 @@ TEST(ReadWholeFile, ReadsEveryByteUpToTheLimit) {
 TEST(ReadWholeFile, WhatCannotBeOpened) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("x.ico"));
+    // Icons named so keep the message they always had; other names say why.
     const QString cases[] = {dir.filePath("missing.ico"), dir.filePath("x.ico"),
-                             dir.filePath("missing/y.ico"), QString()};
+                             dir.filePath("missing/y.ico")};
     for (const QString& path : cases)
         EXPECT_TRUE(throwsEditorError([&] { readWholeFile(path, kMaxInputFileBytes, kTooLarge); },
                                       messages::cannotOpenFile(path)))
             << path.toStdString();
+    EXPECT_TRUE(
+        throwsEditorError([&] { readWholeFile(QString(), kMaxInputFileBytes, kTooLarge); },
+                          messages::cannotOpenFile(QString(), messages::systemReason(ENOENT))));
 }
 
 TEST(ReadWholeFile, UnreadableFile) {

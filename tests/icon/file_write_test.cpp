@@ -376,3 +376,146 @@ TEST(FileBatch, AFileThatFailsLeavesTheOthersToTheCommit) {
     EXPECT_EQ(contentOf(d + "/readonly.ico"), kOld);
     EXPECT_EQ(entries(d), (QStringList{"a.ico", "c.ico", "late.ico", "readonly.ico"}));
 }
+
+namespace {
+
+#ifdef __linux__
+
+// The path an open descriptor stands for.
+QString pathOfDescriptor(int fd) {
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+}
+
+// The system's calls, each noted with what it was given and, for a file synced, what the file
+// held at that moment.
+struct WatchedDisk {
+    QStringList calls;
+    DiskCalls diskCalls() {
+        const DiskCalls system = systemDiskCalls();
+        return {[this, system](int fd) {
+                    const QString path = pathOfDescriptor(fd);
+                    calls << "sync " + path +
+                                 (QFileInfo(path).isFile()
+                                      ? " holding " + QString::fromLatin1(contentOf(path).left(8))
+                                      : QString());
+                    return system.syncFile(fd);
+                },
+                [this, system](int fd) {
+                    calls << "sync file system of " + pathOfDescriptor(fd);
+                    return system.syncFileSystem(fd);
+                },
+                [this, system](const QByteArray& from, const QByteArray& to) {
+                    calls << "rename " + QFile::decodeName(from) + " to " + QFile::decodeName(to);
+                    return system.rename(from, to);
+                }};
+    }
+};
+
+#endif
+
+} // namespace
+
+#ifdef __linux__
+
+// Durability: a single save puts its data on the disk before the rename makes it the file, and
+// the rename on the disk after it; a batch does the same for its file systems.
+TEST(DiskOrder, DataReachesTheDiskBeforeTheRenameAndTheRenameAfter) {
+    QTemporaryDir dir;
+    const QString target = QDir(dir.path()).canonicalPath() + "/icon.ico";
+    makeFile(target, kOld);
+    WatchedDisk disk;
+    writeFileReplacing(target, kNew, disk.diskCalls());
+    ASSERT_EQ(disk.calls.size(), 3) << disk.calls.join('\n').toStdString();
+    const QString temp = disk.calls[1].section(' ', 1, 1);
+    EXPECT_EQ(disk.calls[0], "sync " + temp + " holding " + QString::fromLatin1(kNew.left(8)));
+    EXPECT_EQ(disk.calls[1], "rename " + temp + " to " + target);
+    EXPECT_EQ(disk.calls[2], "sync " + QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(QFileInfo(temp).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_EQ(contentOf(target), kNew);
+
+    WatchedDisk batchDisk;
+    FileBatch batch(batchDisk.diskCalls());
+    batch.add(dir.filePath("a.ico"), kNew);
+    batch.add(dir.filePath("b.ico"), kNew);
+    EXPECT_TRUE(batchDisk.calls.isEmpty()) << "nothing reaches the disk before the commit";
+    EXPECT_TRUE(batch.commit().empty());
+    ASSERT_EQ(batchDisk.calls.size(), 4) << batchDisk.calls.join('\n').toStdString();
+    EXPECT_TRUE(batchDisk.calls[0].startsWith("sync file system of "));
+    EXPECT_TRUE(batchDisk.calls[1].startsWith("rename "));
+    EXPECT_TRUE(batchDisk.calls[2].startsWith("rename "));
+    EXPECT_EQ(batchDisk.calls[3], "sync " + QDir(dir.path()).canonicalPath());
+}
+
+// A failed sync renames nothing: the old file stays, and the reason comes with the message.
+TEST(DiskOrder, ASyncThatFailsLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("icon.ico");
+    makeFile(target, kOld);
+    DiskCalls failing = systemDiskCalls();
+    failing.syncFile = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    try {
+        writeFileReplacing(target, kNew, failing);
+        ADD_FAILURE() << "the save went through";
+    } catch (const EditorError& e) {
+        EXPECT_EQ(e.message(), messages::streamWriteError());
+        EXPECT_EQ(e.reason(), messages::systemReason(EIO));
+    }
+    EXPECT_EQ(contentOf(target), kOld);
+    EXPECT_EQ(entries(dir.path()), QStringList{"icon.ico"});
+}
+
+// A link to a file on another file system: the temporary file is made beside the file, where
+// the rename can reach, and the link stays a link.
+TEST(WriteFileReplacing, ThroughALinkToAnotherFileSystem) {
+    struct stat shm {};
+    if (::stat("/dev/shm", &shm) != 0)
+        GTEST_SKIP() << "no /dev/shm here";
+    // The link goes where the file system differs from /dev/shm's: the build folder or /tmp.
+    std::unique_ptr<QTemporaryDir> linkDir;
+    for (const QString& base : {QDir::currentPath(), QDir::tempPath()}) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(base).constData(), &st) == 0 && st.st_dev != shm.st_dev) {
+            linkDir = std::make_unique<QTemporaryDir>(base + "/link-XXXXXX");
+            break;
+        }
+    }
+    if (!linkDir || !linkDir->isValid())
+        GTEST_SKIP() << "no folder here on another file system than /dev/shm";
+    QTemporaryDir targetDir(QStringLiteral("/dev/shm/target-XXXXXX"));
+    ASSERT_TRUE(targetDir.isValid());
+    const QString target = targetDir.filePath("real.ico");
+    const QString link = linkDir->filePath("link.ico");
+    makeFile(target, kOld);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    WatchedDisk disk;
+    writeFileReplacing(link, kNew, disk.diskCalls());
+    EXPECT_EQ(contentOf(target), kNew);
+    EXPECT_EQ(icon_test::nodeKind(link), "link");
+    EXPECT_EQ(entries(linkDir->path()), QStringList{"link.ico"});
+    EXPECT_EQ(entries(targetDir.path()), QStringList{"real.ico"});
+    ASSERT_EQ(disk.calls.size(), 3) << disk.calls.join('\n').toStdString();
+    EXPECT_TRUE(disk.calls[1].startsWith("rename " + QDir(targetDir.path()).canonicalPath() + "/"))
+        << disk.calls[1].toStdString();
+}
+
+#endif
+
+// The window's save never waits: a named pipe that nobody reads cannot be created, at once.
+TEST(WriteFileReplacing, APipeNobodyReadsIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipe.ico");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    try {
+        writeFileReplacing(path, kNew);
+        ADD_FAILURE() << "written into a pipe nobody reads";
+    } catch (const EditorError& e) {
+        EXPECT_EQ(e.message(), messages::cannotCreateFile(path));
+        EXPECT_EQ(e.reason(), messages::systemReason(ENXIO));
+    }
+    EXPECT_EQ(icon_test::nodeKind(path), "pipe");
+    EXPECT_EQ(entries(dir.path()), QStringList{"pipe.ico"});
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cerrno>
 
 using namespace icon;
 using namespace surface;
@@ -173,12 +174,14 @@ TEST(OpenByContent, FilesNothingReadsAreRefusedNamingTheFile) {
         EXPECT_TRUE(throwsEditorError([&] { readPicture(path); }, messages::fileNotReadable(path)));
     const QString missing = dir.filePath("missing.png");
     EXPECT_TRUE(
-        throwsEditorError([&] { readPicture(missing); }, messages::cannotOpenFile(missing)));
+        throwsEditorError([&] { readPicture(missing); },
+                          messages::cannotOpenFile(missing, messages::systemReason(ENOENT))));
 }
 
 TEST(PictureLimit, PicturesBeyond64MegapixelsAreTooLargeWithoutBeingDecoded) {
     QTemporaryDir dir;
-    const QString tooLarge = messages::bitmapTooLarge(kMaxPicturePixels);
+    const QString tooLarge = messages::pictureTooLarge(kMaxPicturePixels);
+    ASSERT_EQ(tooLarge, QStringLiteral("Picture is too large: the limit is 64 megapixels"));
     const QString cases[] = {
         writeFile(dir, "huge.png", pngClaiming(100000, 100000)),
         writeFile(dir, "huge.svg", svgOfSize(100000, 100000)),

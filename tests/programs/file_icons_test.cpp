@@ -5,6 +5,7 @@
 #include "programs_support.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 
 using namespace programs;
 using namespace programs_test;
@@ -107,8 +108,10 @@ TEST(FileIcons, ErrorsNameTheFile) {
         QString path;
         QString message;
     } cases[] = {
-        {empty, messages::noIconsIn(empty)},     {cut, messages::programNotValid(cut)},
-        {text, messages::fileNotReadable(text)}, {missing, messages::cannotOpenFile(missing)},
+        {empty, messages::noIconsIn(empty)},
+        {cut, messages::programNotValid(cut)},
+        {text, messages::fileNotReadable(text)},
+        {missing, messages::cannotOpenFile(missing, messages::systemReason(ENOENT))},
         {named, messages::iconNotValid()},
     };
     for (const auto& c : cases)
