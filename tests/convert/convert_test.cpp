@@ -76,8 +76,9 @@ TEST_P(ConvertFixture, GivesTheIconOfTheOpenedPicture) {
     const QByteArray bytes = fileBytes(output);
     // An icon of several images keeps them; one image is the single 766-byte icon.
     ASSERT_GE(bytes.size(), 6) << output.toStdString();
-    if (bytes[4] == 1 && bytes[5] == 0)
+    if (bytes[4] == 1 && bytes[5] == 0) {
         ASSERT_EQ(bytes.size(), 766) << output.toStdString();
+    }
     const IconImage icon = icon::decodeIco(bytes);
     for (const auto& p : c.probes) {
         const Probe shown = icon.transparentAt(p.x, p.y) ? kClear : Probe(icon.colorAt(p.x, p.y));

@@ -88,9 +88,10 @@ TEST(ConvertSizes, MakesACompleteCrispFamilyFromOneDrawing) {
         EXPECT_TRUE(shown(small, 0, 0)) << side;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                if (const std::optional<QRgb> p = shown(small, x, y))
+                if (const std::optional<QRgb> p = shown(small, x, y)) {
                     EXPECT_EQ(icon::kPalette[icon::nearestPaletteIndex(fromQRgb(*p))],
                               fromQRgb(*p));
+                }
     }
     // The 48 × 48 takes whole pixels of the 32 × 32, each under its centre.
     const QImage& large = images.at("48x48");
@@ -142,8 +143,9 @@ TEST(ConvertSizes, SizesTheFileHasAreKeptAndOthersLeftOut) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             ASSERT_EQ(big.transparentAt(x, y), small.transparentAt(x / 2, y / 2)) << x << "," << y;
-            if (!big.transparentAt(x, y))
+            if (!big.transparentAt(x, y)) {
                 ASSERT_EQ(big.colorAt(x, y), small.colorAt(x / 2, y / 2)) << x << "," << y;
+            }
         }
 }
 

@@ -103,10 +103,12 @@ TEST(ConvertIdentity, EveryFixtureConvertsToTheBytesTheWindowSaves) {
                 const auto countOf = [](const QByteArray& b) {
                     return quint8(b[4]) | quint8(b[5]) << 8;
                 };
-                if (in.startsWith(QByteArray::fromHex("00000100")))
+                if (in.startsWith(QByteArray::fromHex("00000100"))) {
                     EXPECT_GE(countOf(out), countOf(in));
-                if (countOf(out) == 1)
+                }
+                if (countOf(out) == 1) {
                     EXPECT_EQ(out.size(), 766);
+                }
             } else {
                 // The same file fails the same way in both, and the converter writes nothing.
                 ASSERT_EQ(recorder.reports.size(), 1);

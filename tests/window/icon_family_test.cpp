@@ -110,7 +110,7 @@ std::multiset<QString> pillowSizes(const QString& path) {
 } // namespace
 
 TEST(IconFamilyWindow, FamiliesOfOtherWritersKeepEveryImageTheUserDidNotTouch) {
-    for (const QString writer : {QStringLiteral("imagemagick"), QStringLiteral("pillow")}) {
+    for (const QString& writer : {QStringLiteral("imagemagick"), QStringLiteral("pillow")}) {
         SCOPED_TRACE(writer.toStdString());
         QTemporaryDir dir;
         const QDir d(dir.path());
