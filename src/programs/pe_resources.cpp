@@ -106,24 +106,36 @@ std::optional<std::uint32_t> typeDirectory(const std::vector<ResourceDirectory::
     return std::nullopt;
 }
 
+// A name of a type and the data of its first language as it lies in the file; no block when the
+// name's branch of the directory is damaged.
+struct NamedBlock {
+    ResourceName name;
+    std::optional<FileBlock> block;
+};
+
 // Each name of a type with the data of its first language, in the directory's order. A name
-// without languages holds nothing and is passed over.
-template <typename Take>
-void forEachFirstLanguage(const ResourceDirectory& directory, const PeImage& image,
-                          const ByteSource& file,
-                          const std::vector<ResourceDirectory::Entry>& names, Take take) {
+// without languages holds nothing and is passed over; a damaged branch costs only its own name.
+std::vector<NamedBlock> firstLanguages(const ResourceDirectory& directory, const PeImage& image,
+                                       const ByteSource& file,
+                                       const std::vector<ResourceDirectory::Entry>& names) {
+    std::vector<NamedBlock> result;
+    result.reserve(names.size());
     for (const ResourceDirectory::Entry& name : names) {
-        if (!name.isDirectory)
-            throw file.damaged();
-        const std::vector<ResourceDirectory::Entry> languages = directory.entries(name.offset);
-        if (languages.empty())
+        std::optional<std::vector<ResourceDirectory::Entry>> languages;
+        if (name.isDirectory)
+            languages = file.unlessDamaged([&] { return directory.entries(name.offset); });
+        if (languages && languages->empty())
             continue;
+        std::optional<FileBlock> block;
         // The third level holds data: a deeper directory is no resource.
-        if (languages.front().isDirectory)
-            throw file.damaged();
-        const auto [address, size] = directory.data(languages.front().offset);
-        take(name.name, image.block(address, size));
+        if (languages && !name.nameDamaged && !languages->front().isDirectory)
+            block = file.unlessDamaged([&] {
+                const auto [address, size] = directory.data(languages->front().offset);
+                return image.block(address, size);
+            });
+        result.push_back({name.name, block});
     }
+    return result;
 }
 
 } // namespace
@@ -138,22 +150,23 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     const std::vector<ResourceDirectory::Entry> types = directory.entries(0);
 
     if (const std::optional<std::uint32_t> groups = typeDirectory(types, kIconGroupType)) {
+        // Without the groups' own level no group can be found: the whole file is damaged.
         const std::vector<ResourceDirectory::Entry> names = directory.entries(*groups);
         if (names.size() > kMaxIconGroups)
             throw file.damaged();
-        forEachFirstLanguage(directory, image, file, names,
-                             [&](const ResourceName& name, FileBlock block) {
-                                 resources.groups.push_back({name, block});
-                             });
+        for (NamedBlock& group : firstLanguages(directory, image, file, names))
+            resources.groups.push_back({std::move(group.name), group.block});
     }
     if (resources.groups.empty())
         return resources;
-    if (const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType))
-        forEachFirstLanguage(directory, image, file, directory.entries(*icons),
-                             [&](const ResourceName& name, FileBlock block) {
-                                 if (name.number)
-                                     resources.images.emplace(*name.number, block);
-                             });
+    // Without the images' level every group is listed, and each says it is damaged.
+    const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType);
+    const auto names =
+        icons ? file.unlessDamaged([&] { return directory.entries(*icons); }) : std::nullopt;
+    if (names)
+        for (const NamedBlock& icon : firstLanguages(directory, image, file, *names))
+            if (icon.name.number && icon.block)
+                resources.images.emplace(*icon.name.number, *icon.block);
     return resources;
 }
 
