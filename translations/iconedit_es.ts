@@ -560,7 +560,7 @@ de comandos es incorrecta.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Deshacer</translation>
+        <translation>Volver a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

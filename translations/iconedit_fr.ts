@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>New</source>
@@ -487,7 +487,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -563,7 +563,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Annuler</translation>
+        <translation>Retour à</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>New</source>
@@ -484,7 +484,7 @@ di comando errata.
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -560,7 +560,7 @@ di comando errata.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Annulla</translation>
+        <translation>Torna a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -561,7 +561,7 @@ para uma linha de comando incorreta.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Desfazer</translation>
+        <translation>Voltar a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -489,7 +489,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -565,7 +565,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Отмена</translation>
+        <translation>Вернуть к</translation>
     </message>
     <message>
         <source>Undo Preview</source>
