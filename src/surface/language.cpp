@@ -73,6 +73,11 @@ QStringList userLanguages() {
         messages = qgetenv("LANG");
     if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
         return {};
+    // Read as gettext reads it: Qt's own list puts a "C" after every code it does not know,
+    // which would end the search before the languages that follow.
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    if (const QStringList listed = language.split(u':', Qt::SkipEmptyParts); !listed.isEmpty())
+        return listed;
     return QLocale::system().uiLanguages();
 }
 

@@ -170,7 +170,7 @@ TEST(Translations, QtsOwnTextsFollowTheLanguage) {
         for (const auto& b : buttons) {
             const QString text = question->button(b.button)->text();
             EXPECT_EQ(text, qt->translate("QPlatformTheme", b.english)) << b.english;
-            EXPECT_NE(text.remove(u'&'), QString::fromLatin1(b.english));
+            EXPECT_NE(QString(text).remove(u'&'), QString::fromLatin1(b.english));
         }
 
         const auto report = desktop::makeErrorBox(
@@ -229,6 +229,7 @@ TEST(Translations, SavedFilesAreTheSameInEveryLanguage) {
 }
 
 // The C locale asks for the texts as written, whatever LANGUAGE says, as gettext has it.
+// Otherwise LANGUAGE lists the languages in order, as gettext reads them.
 TEST(Translations, TheCLocaleIsEnglishWhateverLanguageSays) {
     const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<QByteArray>> saved;
@@ -252,6 +253,20 @@ TEST(Translations, TheCLocaleIsEnglishWhateverLanguageSays) {
         qputenv("LANG", c.lang);
         EXPECT_TRUE(surface::userLanguages().isEmpty());
         EXPECT_EQ(surface::catalogueLanguage(), QString());
+    }
+    // Outside the C locale, LANGUAGE is read as gettext reads it: a code without a catalogue is
+    // passed over, and the next one counts.
+    const struct {
+        const char* language;
+        const char* expected;
+    } listed[] = {{"xx:de", "de"}, {"xx-YY:pt_PT:de", "pt_BR"}, {"xx:en:de", ""}, {":ru:", "ru"}};
+    for (const auto& c : listed) {
+        SCOPED_TRACE(c.language);
+        qputenv("LANGUAGE", c.language);
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "de_DE.UTF-8");
+        EXPECT_EQ(surface::catalogueLanguage(), QString::fromLatin1(c.expected));
     }
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (saved[i])
