@@ -106,19 +106,13 @@ std::optional<std::uint32_t> typeDirectory(const std::vector<ResourceDirectory::
     return std::nullopt;
 }
 
-// A name of a type and the data of its first language as it lies in the file; no block when the
-// name's branch of the directory is damaged.
-struct NamedBlock {
-    ResourceName name;
-    std::optional<FileBlock> block;
-};
-
-// Each name of a type with the data of its first language, in the directory's order. A name
-// without languages holds nothing and is passed over; a damaged branch costs only its own name.
-std::vector<NamedBlock> firstLanguages(const ResourceDirectory& directory, const PeImage& image,
-                                       const ByteSource& file,
-                                       const std::vector<ResourceDirectory::Entry>& names) {
-    std::vector<NamedBlock> result;
+// Each name of a type with where the data of its first language lies in the file, in the
+// directory's order; no block when the name's branch is damaged, which costs only that name. A
+// name without languages holds nothing and is passed over.
+std::vector<IconGroupResource> firstLanguages(const ResourceDirectory& directory,
+                                              const PeImage& image, const ByteSource& file,
+                                              const std::vector<ResourceDirectory::Entry>& names) {
+    std::vector<IconGroupResource> result;
     result.reserve(names.size());
     for (const ResourceDirectory::Entry& name : names) {
         std::optional<std::vector<ResourceDirectory::Entry>> languages;
@@ -154,8 +148,7 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
         const std::vector<ResourceDirectory::Entry> names = directory.entries(*groups);
         if (names.size() > kMaxIconGroups)
             throw file.damaged();
-        for (NamedBlock& group : firstLanguages(directory, image, file, names))
-            resources.groups.push_back({std::move(group.name), group.block});
+        resources.groups = firstLanguages(directory, image, file, names);
     }
     if (resources.groups.empty())
         return resources;
@@ -164,7 +157,7 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     const auto names =
         icons ? file.unlessDamaged([&] { return directory.entries(*icons); }) : std::nullopt;
     if (names)
-        for (const NamedBlock& icon : firstLanguages(directory, image, file, *names))
+        for (const IconGroupResource& icon : firstLanguages(directory, image, file, *names))
             if (icon.name.number && icon.block)
                 resources.images.emplace(*icon.name.number, *icon.block);
     return resources;

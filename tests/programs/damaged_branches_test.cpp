@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 using namespace programs;
 using namespace programs_test;
@@ -57,6 +59,14 @@ qsizetype neGroupInfo(const QByteArray& b, int index) {
 qsizetype neIconInfo(const QByteArray& b, int number) {
     return neGroupInfo(b, 3) + 8 + 12 * (number - 1);
 }
+
+// The icon file each group of the fixtures was made from (icons.rc, make_icl.py).
+const std::map<std::string, const char*> kMadeFrom = {
+    {"APPLE", "ico_multi_size.ico"}, {"ZEBRA", "ico_4bit.ico"},
+    {"2", "ico_multi_depth.ico"},    {"7", "ico_png.ico"},
+    {"300", "ico_16_48.ico"},        {"BIRD", "ico_4bit.ico"},
+    {"1", "ico_multi_size.ico"},     {"5", "ico_16_48.ico"},
+};
 
 const std::vector<Group> kAllPe = {{"APPLE", 3}, {"ZEBRA", 1}, {"2", 2}, {"7", 1}, {"300", 2}};
 
@@ -180,14 +190,6 @@ TEST(DamagedBranches, EachCostsOnlyTheIconsBeneathIt) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.name) + " in " + c.fixture);
         const QByteArray intact = readAll(fixturePath(QString::fromUtf8(c.fixture)));
-        const ProgramIcons original = iconsOf(intact);
-        auto originalIco = [&](const QString& name) {
-            for (std::size_t i = 0; i < original.count(); ++i)
-                if (original.name(i).display() == name)
-                    return original.icoFile(i);
-            ADD_FAILURE() << "no group " << name.toStdString();
-            return QByteArray();
-        };
         QByteArray bytes = intact;
         c.damage(bytes);
         const ProgramIcons icons = iconsOf(bytes);
@@ -206,8 +208,8 @@ TEST(DamagedBranches, EachCostsOnlyTheIconsBeneathIt) {
                 continue;
             }
             const QByteArray ico = icons.icoFile(i);
-            const QByteArray source =
-                originalIco(QString::fromUtf8(expected.sameAs ? expected.sameAs : expected.name));
+            const QByteArray source = readAll(iconFixturePath(QString::fromLatin1(
+                kMadeFrom.at(expected.sameAs ? expected.sameAs : expected.name))));
             const auto images = imagesOf(ico);
             const auto sourceImages = imagesOf(source);
             ASSERT_EQ(int(images.size()), expected.images);
@@ -219,7 +221,7 @@ TEST(DamagedBranches, EachCostsOnlyTheIconsBeneathIt) {
                 ++from;
             }
             if (images.size() == sourceImages.size()) {
-                EXPECT_EQ(ico, source);
+                EXPECT_EQ(images, sourceImages);
             }
         }
     }
