@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отменить</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>New</source>
