@@ -242,6 +242,29 @@
         <translation>-d benötigt einen Ordner</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>„iconedit-convert --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: Symbol %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: nicht umgewandelt: %2 enthält bereits das Symbol von %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Es gibt kein Symbol %1: Die Datei enthält 1 Symbol</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbol</numerusform>
+            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbole</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +273,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +282,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -303,7 +327,8 @@ sie öffnet, und so gespeichert, wie er speichert.
   --list                 die Symbole jeder EINGABE ausgeben, je eine Zeile:
                          INDEX NAME BILD..., ohne etwas umzuwandeln
   --transparent FARBE    Zellen dieser Farbe werden transparent (Vorgabe:
-                         white); eine von: %1
+                         white); eine von:
+%1
   --help                 diese Hilfe anzeigen
   --version              die Version anzeigen
 
@@ -332,29 +357,6 @@ Pipe), wird an Ort und Stelle beschrieben und nie ersetzt. Rückgabewert: 0,
 wenn jede Datei umgewandelt (oder aufgelistet) wurde, 1, wenn eine davon
 fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>„iconedit-convert --help“ liefert weitere Informationen.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: Symbol %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: nicht umgewandelt: %2 enthält bereits das Symbol von %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Es gibt kein Symbol %1: Die Datei enthält 1 Symbol</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbol</numerusform>
-            <numerusform>Es gibt kein Symbol %1: Die Datei enthält %n Symbole</numerusform>
-        </translation>
     </message>
 </context>
 <context>

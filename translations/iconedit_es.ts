@@ -242,6 +242,29 @@
         <translation>-d necesita una carpeta</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Pruebe «iconedit-convert --help».</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: icono %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: no convertido: %2 contiene el icono de %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>No existe el icono %1: el archivo contiene 1 icono</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>No existe el icono %1: el archivo contiene %n icono</numerusform>
+            <numerusform>No existe el icono %1: el archivo contiene %n iconos</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +273,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +282,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -303,7 +327,8 @@ guarda como él guarda.
   --list                 muestra los iconos de cada ENTRADA, uno por línea:
                          ÍNDICE NOMBRE IMAGEN..., sin convertir nada
   --transparent COLOR    las celdas de este color se vuelven transparentes
-                         (predeterminado: white); uno de: %1
+                         (predeterminado: white); uno de:
+%1
   --help                 muestra esta ayuda
   --version              muestra la versión
 
@@ -330,29 +355,6 @@ se escribe en su sitio, nunca se sustituye. Estado de salida: 0 si todos los
 archivos se han convertido (o listado), 1 si alguno ha fallado, 2 si la línea
 de comandos es incorrecta.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Pruebe «iconedit-convert --help».</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: icono %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: no convertido: %2 contiene el icono de %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>No existe el icono %1: el archivo contiene 1 icono</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>No existe el icono %1: el archivo contiene %n icono</numerusform>
-            <numerusform>No existe el icono %1: el archivo contiene %n iconos</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -588,7 +590,7 @@ de comandos es incorrecta.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Deshacer</translation>
+        <translation>Volver a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

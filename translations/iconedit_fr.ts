@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>New</source>
@@ -242,6 +242,29 @@
         <translation>-d nécessite un dossier</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Essayez « iconedit-convert --help ».</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: icône %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: conversion non effectuée, car %2 contient déjà l&apos;icône de %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Il n&apos;y a pas d&apos;icône %1 : le fichier ne contient qu&apos;une icône</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icône</numerusform>
+            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icônes</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +273,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +282,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -304,7 +328,8 @@ entrée est ouverte et enregistrée exactement comme l&apos;éditeur le fait.
   --list                 afficher les icônes de chaque ENTRÉE, une ligne par
                          icône : INDEX NOM IMAGE..., sans rien convertir
   --transparent COULEUR  rendre transparentes les cases de cette couleur (blanc
-                         par défaut) ; valeurs possibles : %1
+                         par défaut) ; valeurs possibles :
+%1
   --help                 afficher cette aide
   --version              afficher la version
 
@@ -333,29 +358,6 @@ résiste à une coupure de courant. Une sortie qui existe et n&apos;est pas un f
 de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&apos;eux a
 échoué, 2 pour une ligne de commande incorrecte.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Essayez « iconedit-convert --help ».</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: icône %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: conversion non effectuée, car %2 contient déjà l&apos;icône de %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Il n&apos;y a pas d&apos;icône %1 : le fichier ne contient qu&apos;une icône</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icône</numerusform>
-            <numerusform>Il n&apos;y a pas d&apos;icône %1 : le fichier contient %n icônes</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -515,7 +517,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -591,7 +593,7 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Annuler</translation>
+        <translation>Retour à</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>New</source>
@@ -242,6 +242,29 @@
         <translation>-d richiede una cartella</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Provare &apos;iconedit-convert --help&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: icona %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: non convertito: %2 contiene l&apos;icona di %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>L&apos;icona %1 non esiste: il file contiene 1 icona</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icona</numerusform>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icone</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +273,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +282,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -302,7 +326,8 @@ ingresso viene aperto come lo apre l&apos;editor e salvato come lo salva.
   --list                 elenca le icone di ogni INGRESSO, una per riga:
                          INDICE NOME IMMAGINE..., senza convertire nulla
   --transparent COLORE   le celle di questo colore diventano trasparenti
-                         (predefinito: white); uno tra: %1
+                         (predefinito: white); uno tra:
+%1
   --help                 mostra questo aiuto
   --version              mostra la versione
 
@@ -330,29 +355,6 @@ nome) viene scritta sul posto, mai sostituita. Stato di uscita: 0 se ogni file
 è stato convertito (o elencato), 1 se almeno uno non è riuscito, 2 per una riga
 di comando errata.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Provare &apos;iconedit-convert --help&apos;.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: icona %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: non convertito: %2 contiene l&apos;icona di %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>L&apos;icona %1 non esiste: il file contiene 1 icona</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icona</numerusform>
-            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icone</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -512,7 +514,7 @@ di comando errata.
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -588,7 +590,7 @@ di comando errata.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Annulla</translation>
+        <translation>Torna a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

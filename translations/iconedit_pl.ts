@@ -242,6 +242,30 @@
         <translation>-d wymaga katalogu</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Polecenie „iconedit-convert --help” wyświetli więcej informacji.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: ikona %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: nie przekonwertowano: %2 zawiera już ikonę z pliku %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Nie ma ikony nr %1: plik zawiera 1 ikonę</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikonę</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikony</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikon</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +274,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +283,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -302,7 +327,8 @@ plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
   --list                 wypisuje ikony każdego pliku WEJŚCIE, po jednej
                          w wierszu: INDEKS NAZWA OBRAZ..., nic nie konwertując
   --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
-                         (domyślnie white); jeden z: %1
+                         (domyślnie white); jeden z:
+%1
   --help                 wyświetla tę pomoc
   --version              wyświetla wersję programu
 
@@ -330,30 +356,6 @@ nigdy nie zastępowane. Kod wyjścia: 0, gdy wszystkie pliki zostały
 przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
 2 przy błędnym wierszu poleceń.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Polecenie „iconedit-convert --help” wyświetli więcej informacji.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: ikona %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: nie przekonwertowano: %2 zawiera już ikonę z pliku %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Nie ma ikony nr %1: plik zawiera 1 ikonę</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikonę</numerusform>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikony</numerusform>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikon</numerusform>
-        </translation>
     </message>
 </context>
 <context>

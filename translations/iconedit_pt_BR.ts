@@ -242,6 +242,29 @@
         <translation>-d precisa de uma pasta</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Experimente &apos;iconedit-convert --help&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: ícone %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: não convertido: %2 contém o ícone de %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Não há ícone %1: o arquivo contém 1 ícone</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Não há ícone %1: o arquivo contém %n ícone</numerusform>
+            <numerusform>Não há ícone %1: o arquivo contém %n ícones</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +273,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +282,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -304,7 +328,8 @@ salva.
   --list                 lista os ícones de cada ENTRADA, um por linha:
                          ÍNDICE NOME IMAGEM..., sem converter nada
   --transparent COR      as células desta cor ficam transparentes (padrão:
-                         white); uma de: %1
+                         white); uma de:
+%1
   --help                 mostra esta ajuda
   --version              mostra a versão
 
@@ -331,29 +356,6 @@ nomeado) é gravada no lugar, nunca substituída. Status de saída: 0 quando
 todos os arquivos foram convertidos (ou listados), 1 quando algum falhou, 2
 para uma linha de comando incorreta.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Experimente &apos;iconedit-convert --help&apos;.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: ícone %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: não convertido: %2 contém o ícone de %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Não há ícone %1: o arquivo contém 1 ícone</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Não há ícone %1: o arquivo contém %n ícone</numerusform>
-            <numerusform>Não há ícone %1: o arquivo contém %n ícones</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -589,7 +591,7 @@ para uma linha de comando incorreta.
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Desfazer</translation>
+        <translation>Voltar a</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отменить</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>New</source>
@@ -242,6 +242,30 @@
         <translation>для -d нужно указать папку</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Подробности см. в выводе команды «iconedit-convert --help».</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: значок %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: не преобразован: в %2 уже записан значок из %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Нет значка с номером %1: в файле только 1 значок</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Нет значка с номером %1: в файле только %n значок</numerusform>
+            <numerusform>Нет значка с номером %1: в файле только %n значка</numerusform>
+            <numerusform>Нет значка с номером %1: в файле только %n значков</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
                         -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
@@ -250,8 +274,8 @@ Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
 
-  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it to
-                         standard output
+  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
   -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
                          input with the extension .ico; an input of several
                          icons gives one file each, NAME-1.ico, NAME-2.ico, ...
@@ -259,13 +283,14 @@ input is opened as the editor opens it and saved as it saves.
                          it the first, or with -d every icon
   --list                 print the icons of each INPUT, one line each:
                          INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default white);
-                         one of: %1
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
   --help                 show this help
   --version              show the version
 
 Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other input is read by what it holds: a program or icon library (.exe, .dll,
+any other is read by what it holds: a program or icon library (.exe, .dll,
 .icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
 the order of its resources. A file that nothing reads, or that fails, is
 reported on stderr and the others are still converted. With -d, an input whose
@@ -304,7 +329,8 @@ is written in place, never replaced. Exit status: 0 when every file converted
                          значок: НОМЕР ИМЯ ИЗОБРАЖЕНИЕ..., ничего не
                          преобразуя
   --transparent ЦВЕТ     клетки этого цвета становятся прозрачными (по
-                         умолчанию white); допустимые цвета: %1
+                         умолчанию white); допустимые цвета:
+%1
   --help                 показать эту справку
   --version              показать версию
 
@@ -333,30 +359,6 @@ is written in place, never replaced. Exit status: 0 when every file converted
 списком), 1, если хотя бы один не удалось обработать, 2 при неверной
 командной строке.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Подробности см. в выводе команды «iconedit-convert --help».</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: значок %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: не преобразован: в %2 уже записан значок из %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Нет значка с номером %1: в файле только 1 значок</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Нет значка с номером %1: в файле только %n значок</numerusform>
-            <numerusform>Нет значка с номером %1: в файле только %n значка</numerusform>
-            <numerusform>Нет значка с номером %1: в файле только %n значков</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -517,7 +519,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отмена</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
@@ -593,7 +595,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
     </message>
     <message>
         <source>Undo To</source>
-        <translation>Отмена</translation>
+        <translation>Вернуть к</translation>
     </message>
     <message>
         <source>Undo Preview</source>

@@ -149,6 +149,27 @@ Request parseArguments(const QStringList& arguments) {
     return c;
 }
 
+namespace {
+
+// The colour names under the options' texts, in lines that fit a terminal of 80 columns.
+QString colorList() {
+    const QString indent(25, u' ');
+    QString text;
+    QString line = indent;
+    for (const QString& name : colorNames().split(u' ')) {
+        if (line.size() > indent.size() && line.size() + 1 + name.size() > kHelpColumns) {
+            text += line + u'\n';
+            line = indent;
+        }
+        if (line.size() > indent.size())
+            line += u' ';
+        line += name;
+    }
+    return text + line;
+}
+
+} // namespace
+
 QString helpText() {
     return QCoreApplication::translate(
                "Converter",
@@ -160,8 +181,8 @@ QString helpText() {
                "libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each\n"
                "input is opened as the editor opens it and saved as it saves.\n"
                "\n"
-               "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it to\n"
-               "                         standard output\n"
+               "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it\n"
+               "                         to standard output\n"
                "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
                "                         input with the extension .ico; an input of several\n"
                "                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...\n"
@@ -169,13 +190,14 @@ QString helpText() {
                "                         it the first, or with -d every icon\n"
                "  --list                 print the icons of each INPUT, one line each:\n"
                "                         INDEX NAME IMAGE..., converting nothing\n"
-               "  --transparent COLOR    cells of this colour become transparent (default white);\n"
-               "                         one of: %1\n"
+               "  --transparent COLOR    cells of this colour become transparent (default\n"
+               "                         white); one of:\n"
+               "%1\n"
                "  --help                 show this help\n"
                "  --version              show the version\n"
                "\n"
                "Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;\n"
-               "any other input is read by what it holds: a program or icon library (.exe, .dll,\n"
+               "any other is read by what it holds: a program or icon library (.exe, .dll,\n"
                ".icl, ...), an icon, a cursor, a bitmap or a picture. A program's icons come in\n"
                "the order of its resources. A file that nothing reads, or that fails, is\n"
                "reported on stderr and the others are still converted. With -d, an input whose\n"
@@ -192,7 +214,7 @@ QString helpText() {
                "power cut. An output that exists and is not a file (a device or a named pipe)\n"
                "is written in place, never replaced. Exit status: 0 when every file converted\n"
                "(or was listed), 1 when any failed, 2 for a wrong command line.\n")
-        .arg(colorNames());
+        .arg(colorList());
 }
 
 QString versionText() {

@@ -44,6 +44,8 @@ using Request = std::variant<Conversion, ListIcons, ShowHelp, ShowVersion, Usage
 // The arguments after the program's name.
 Request parseArguments(const QStringList& arguments);
 
+// The help's lines fit a terminal of 80 columns.
+inline constexpr int kHelpColumns = 79;
 QString helpText();
 QString versionText();
 

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace programs {
 
@@ -29,6 +30,19 @@ class ByteSource {
 
     // The error for a file whose structure does not hold together.
     surface::EditorError damaged() const;
+
+    // What `read()` gives, or nothing when it finds the bytes it reads damaged: a damaged branch
+    // of a program's resources costs only the icons beneath it. A read that fails still throws.
+    template <typename Read>
+    auto unlessDamaged(Read&& read) const -> std::optional<decltype(read())> {
+        try {
+            return read();
+        } catch (const surface::EditorError& e) {
+            if (e.message() != damaged().message())
+                throw;
+            return std::nullopt;
+        }
+    }
 
   private:
     QIODevice& device_;

@@ -12,9 +12,11 @@ namespace programs {
 // width, height, colour count, reserved byte, planes and depth, the image's size and its
 // offset, then the images in the group's order. An image's size is the group's, unless the
 // image resource is shorter (or the group says 0): then the resource's.
+// An image that the file does not hold (its resource is missing or damaged) is left out, so a
+// group opens from the images that are intact.
 // Throws the damaged-file message for a group whose bytes do not hold its header and entries,
-// that names no image, names an image the file does not hold (the .ico it describes cannot be
-// made), or whose file would be larger than an icon file the editor opens.
+// that names no image the file holds, or whose file would be larger than an icon file the
+// editor opens.
 QByteArray icoFileOfGroup(const ByteSource& file, const IconResources& resources,
                           const FileBlock& group);
 

@@ -26,7 +26,9 @@ struct FileBlock {
 
 struct IconGroupResource {
     ResourceName name;
-    FileBlock block;
+    // Nothing when the branch of the directory that leads to the group is damaged: the group is
+    // listed, and opening it says that the file is damaged.
+    std::optional<FileBlock> block;
 };
 
 // No library holds more icons than this; a directory that claims more would have every icon
@@ -34,7 +36,8 @@ struct IconGroupResource {
 inline constexpr std::size_t kMaxIconGroups = 10000;
 
 // The icon resources of a program or icon library: the groups (type 14) in the order the file's
-// resource directory holds them, and the images (type 3) by number, the first of each number.
+// resource directory holds them, and the images (type 3) by number, the first intact one of each
+// number; an image whose branch is damaged is left out.
 struct IconResources {
     std::vector<IconGroupResource> groups;
     std::map<std::uint16_t, FileBlock> images;

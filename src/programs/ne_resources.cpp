@@ -57,10 +57,17 @@ IconResources readNeIconResources(const ByteSource& file, std::int64_t neOffset)
         for (std::int64_t i = 0; i < count; ++i) {
             const std::int64_t entry = at + kTypeHeaderSize + i * kNameInfoSize;
             const std::uint16_t id = in.u16le(entry + 6);
-            if (type == kIconGroupType)
-                resources.groups.push_back({nameOf(id), blockOf(entry)});
-            else if (type == kIconType && (id & kNumbered))
-                resources.images.emplace(std::uint16_t(id & ~kNumbered), blockOf(entry));
+            // A resource outside the file, or a name outside the table, costs only its icon.
+            if (type == kIconGroupType) {
+                const std::optional<ResourceName> name =
+                    file.unlessDamaged([&] { return nameOf(id); });
+                resources.groups.push_back(
+                    {name.value_or(ResourceName{}),
+                     name ? file.unlessDamaged([&] { return blockOf(entry); }) : std::nullopt});
+            } else if (type == kIconType && (id & kNumbered)) {
+                if (const auto block = file.unlessDamaged([&] { return blockOf(entry); }))
+                    resources.images.emplace(std::uint16_t(id & ~kNumbered), *block);
+            }
         }
         at += kTypeHeaderSize + count * kNameInfoSize;
     }

@@ -8,8 +8,10 @@ namespace programs {
 // The icon resources of a 16-bit Windows program or icon library (NE) whose "NE" header lies at
 // `neOffset`: the header and the resource table are read, nothing else. Groups come in the
 // table's order. A file without a resource table or without icon groups gives no groups.
-// Throws the damaged-file message for a header or table that the file does not hold, an
-// alignment shift of 32 or more, and resources that lie outside the file.
+// A group whose bytes lie outside the file or whose name lies outside the table is listed without
+// a block; an image whose bytes lie outside the file is left out.
+// Throws the damaged-file message for a header or table that the file does not hold, and an
+// alignment shift of 32 or more.
 IconResources readNeIconResources(const ByteSource& file, std::int64_t neOffset);
 
 } // namespace programs

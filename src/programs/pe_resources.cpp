@@ -106,24 +106,30 @@ std::optional<std::uint32_t> typeDirectory(const std::vector<ResourceDirectory::
     return std::nullopt;
 }
 
-// Each name of a type with the data of its first language, in the directory's order. A name
-// without languages holds nothing and is passed over.
-template <typename Take>
-void forEachFirstLanguage(const ResourceDirectory& directory, const PeImage& image,
-                          const ByteSource& file,
-                          const std::vector<ResourceDirectory::Entry>& names, Take take) {
+// Each name of a type with where the data of its first language lies in the file, in the
+// directory's order; no block when the name's branch is damaged, which costs only that name. A
+// name without languages holds nothing and is passed over.
+std::vector<IconGroupResource> firstLanguages(const ResourceDirectory& directory,
+                                              const PeImage& image, const ByteSource& file,
+                                              const std::vector<ResourceDirectory::Entry>& names) {
+    std::vector<IconGroupResource> result;
+    result.reserve(names.size());
     for (const ResourceDirectory::Entry& name : names) {
-        if (!name.isDirectory)
-            throw file.damaged();
-        const std::vector<ResourceDirectory::Entry> languages = directory.entries(name.offset);
-        if (languages.empty())
+        std::optional<std::vector<ResourceDirectory::Entry>> languages;
+        if (name.isDirectory)
+            languages = file.unlessDamaged([&] { return directory.entries(name.offset); });
+        if (languages && languages->empty())
             continue;
+        std::optional<FileBlock> block;
         // The third level holds data: a deeper directory is no resource.
-        if (languages.front().isDirectory)
-            throw file.damaged();
-        const auto [address, size] = directory.data(languages.front().offset);
-        take(name.name, image.block(address, size));
+        if (languages && !name.nameDamaged && !languages->front().isDirectory)
+            block = file.unlessDamaged([&] {
+                const auto [address, size] = directory.data(languages->front().offset);
+                return image.block(address, size);
+            });
+        result.push_back({name.name, block});
     }
+    return result;
 }
 
 } // namespace
@@ -138,22 +144,22 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     const std::vector<ResourceDirectory::Entry> types = directory.entries(0);
 
     if (const std::optional<std::uint32_t> groups = typeDirectory(types, kIconGroupType)) {
+        // Without the groups' own level no group can be found: the whole file is damaged.
         const std::vector<ResourceDirectory::Entry> names = directory.entries(*groups);
         if (names.size() > kMaxIconGroups)
             throw file.damaged();
-        forEachFirstLanguage(directory, image, file, names,
-                             [&](const ResourceName& name, FileBlock block) {
-                                 resources.groups.push_back({name, block});
-                             });
+        resources.groups = firstLanguages(directory, image, file, names);
     }
     if (resources.groups.empty())
         return resources;
-    if (const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType))
-        forEachFirstLanguage(directory, image, file, directory.entries(*icons),
-                             [&](const ResourceName& name, FileBlock block) {
-                                 if (name.number)
-                                     resources.images.emplace(*name.number, block);
-                             });
+    // Without the images' level every group is listed, and each says it is damaged.
+    const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType);
+    const auto names =
+        icons ? file.unlessDamaged([&] { return directory.entries(*icons); }) : std::nullopt;
+    if (names)
+        for (const IconGroupResource& icon : firstLanguages(directory, image, file, *names))
+            if (icon.name.number && icon.block)
+                resources.images.emplace(*icon.name.number, *icon.block);
     return resources;
 }
 

@@ -53,7 +53,10 @@ const ResourceName& ProgramIcons::name(std::size_t index) const {
 }
 
 QByteArray ProgramIcons::icoFile(std::size_t index) const {
-    return icoFileOfGroup(*source_, resources_, resources_.groups.at(index).block);
+    const std::optional<FileBlock>& block = resources_.groups.at(index).block;
+    if (!block)
+        throw source_->damaged();
+    return icoFileOfGroup(*source_, resources_, *block);
 }
 
 bool startsLikeProgram(QByteArrayView head) {

@@ -40,8 +40,12 @@ std::vector<ResourceDirectory::Entry> ResourceDirectory::entries(std::uint32_t o
         const std::uint32_t name = in.u32le(i * kEntrySize);
         const std::uint32_t target = in.u32le(i * kEntrySize + 4);
         Entry e;
-        e.name = name & kHighBit ? nameAt(name & ~kHighBit)
-                                 : ResourceName{std::uint16_t(name & 0xFFFF), {}};
+        if (!(name & kHighBit))
+            e.name = ResourceName{std::uint16_t(name & 0xFFFF), {}};
+        else if (auto text = file_.unlessDamaged([&] { return nameAt(name & ~kHighBit); }))
+            e.name = std::move(*text);
+        else
+            e.nameDamaged = true;
         e.isDirectory = target & kHighBit;
         e.offset = target & ~kHighBit;
         result.push_back(std::move(e));

@@ -13,6 +13,8 @@ class ResourceDirectory {
   public:
     struct Entry {
         ResourceName name;
+        // The name lies outside the section: the entry is known only by its place.
+        bool nameDamaged = false;
         bool isDirectory = false;
         std::uint32_t offset = 0; // of the subdirectory, or of the data entry
     };
@@ -25,6 +27,7 @@ class ResourceDirectory {
     // The entries of the node at `offset`: named ones first, then numbered ones, as stored.
     // Throws the damaged-file message when the node or its entries lie outside the section:
     // a count larger than the section can hold is refused before anything is allocated for it.
+    // A name that lies outside costs only its own entry (nameDamaged).
     std::vector<Entry> entries(std::uint32_t offset) const;
     // The RVA and size that the data entry at `offset` holds.
     std::pair<std::uint32_t, std::uint32_t> data(std::uint32_t offset) const;

@@ -12,8 +12,9 @@ namespace {
 
 const QString kCatalogueName = QStringLiteral("iconedit");
 
-bool isEnglish(const QLocale& language) {
-    return language.language() == QLocale::English || language.language() == QLocale::C;
+// "C" and "POSIX" ask for the texts as they are written.
+bool isCLocale(const QString& name) {
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
 }
 
 // ":/i18n/iconedit_pt_BR.qm" holds "pt_BR".
@@ -39,10 +40,16 @@ std::unique_ptr<QTranslator> kinOf(const QLocale& language) {
 // English.
 std::unique_ptr<QTranslator> catalogueFor(const QStringList& uiLanguages) {
     for (const QString& name : uiLanguages) {
+        if (isCLocale(name))
+            return nullptr;
         const QLocale language(name);
+        // A code that names no language Qt knows is passed over, as gettext passes over a
+        // language it has no catalogue for: the next one counts.
+        if (language.language() == QLocale::C)
+            continue;
         // The texts are written in English: a user who puts English first reads them as they
         // are, whatever else follows.
-        if (isEnglish(language))
+        if (language.language() == QLocale::English)
             return nullptr;
         auto catalogue = std::make_unique<QTranslator>();
         if (catalogue->load(language, kCatalogueName, QStringLiteral("_"),
@@ -66,6 +73,11 @@ QStringList userLanguages() {
         messages = qgetenv("LANG");
     if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
         return {};
+    // Read as gettext reads it: Qt's own list puts a "C" after every code it does not know,
+    // which would end the search before the languages that follow.
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    if (const QStringList listed = language.split(u':', Qt::SkipEmptyParts); !listed.isEmpty())
+        return listed;
     return QLocale::system().uiLanguages();
 }
 

@@ -15,8 +15,8 @@ inline constexpr const char* kCatalogueFolder = ":/i18n";
 QStringList userLanguages();
 
 // The language of the program's catalogue for the first of the user's languages that has one,
-// as "de" or "pt_BR".
-// English coming first, or no language the program has, gives an empty string: the texts as
+// as "de" or "pt_BR"; a code that names no language is passed over, as gettext passes it over.
+// English (or C) coming first, or no language the program has, gives an empty string: the texts as
 // they are written.
 QString catalogueLanguage(const QStringList& uiLanguages = userLanguages());
 

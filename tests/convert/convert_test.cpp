@@ -334,6 +334,20 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.err, QString());
 }
 
+// The help is read in a terminal of 80 columns: no line is wider than 79, the colours' neither,
+// and every colour is named in it.
+TEST(CommandLine, HelpFitsATerminalOf80Columns) {
+    const Outcome help = runCommand({"--help"});
+    ASSERT_TRUE(help.out.startsWith("Usage: iconedit-convert")) << "the help is English";
+    for (const QString& line : help.out.split(u'\n'))
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    QStringList words;
+    for (const QString& line : help.out.split(u'\n'))
+        words += line.split(u' ', Qt::SkipEmptyParts);
+    for (const QString& colour : convert::colorNames().split(u' '))
+        EXPECT_TRUE(words.contains(colour)) << colour.toStdString();
+}
+
 TEST(Convert, ADashAsTheOutputWritesTheIconToStandardOutput) {
     QTemporaryDir dir;
     const QString before = QDir::currentPath();

@@ -162,3 +162,33 @@ TEST(ConvertFolder, AFileOfSeveralIconsGivesOneOutputEach) {
     EXPECT_EQ(fileBytes(QDir(one.path()).filePath("pe32.ico")),
               convertedGroup(dll, 3, QDir(scratch.path())));
 }
+
+// A damaged icon is named by its place, counted from 1 as the listing counts, and the others
+// are still listed and written.
+TEST(ConvertDamagedIcon, IsNamedByItsPlaceFromOne) {
+    QTemporaryDir in;
+    QByteArray bytes = fileBytes(programFixture("ne_library.icl"));
+    // The first group (BIRD, one image) names an image the library does not hold.
+    const auto u16 = [&](qsizetype at) {
+        return qsizetype(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+    };
+    const qsizetype ne = u16(0x3C);
+    const qsizetype table = ne + u16(ne + 0x24);
+    const qsizetype group = u16(table + 10) << u16(table);
+    bytes[group + 6 + 12] = '\xFF';
+    bytes[group + 6 + 13] = '\x7F';
+    const QString icl = writeFile(QDir(in.path()), "library.icl", bytes);
+    const QString damaged = icl + ": icon 1: " + messages::programNotValid(icl) + "\n";
+
+    const Outcome listed = runCommand({"--list", icl});
+    EXPECT_EQ(listed.status, convert::kSomeFailed);
+    EXPECT_EQ(listed.err, damaged);
+    EXPECT_EQ(listed.out, "2 1 16x16x32 32x32x32 48x48x32\n3 5 16x16x32 48x48x32\n");
+
+    QTemporaryDir out;
+    const Outcome written = runCommand({"-d", out.path(), icl});
+    EXPECT_EQ(written.status, convert::kSomeFailed);
+    EXPECT_EQ(written.err, damaged);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files),
+              (QStringList{"library-2.ico", "library-3.ico"}));
+}

@@ -2,6 +2,7 @@
 #include "desktop/icon_chooser.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -85,6 +86,25 @@ TEST(IconChooser, ThePointerSelectsAndADoubleClickOpens) {
     QTest::mouseDClick(c.list().viewport(), Qt::LeftButton, {}, fifth);
     EXPECT_EQ(c.chooser.result(), QDialog::Accepted);
     EXPECT_EQ(c.chooser.chosen(), 5u);
+}
+
+// A Ctrl+click takes the selection away: Open then opens nothing, not the first icon.
+TEST(IconChooser, NothingSelectedOpensNothing) {
+    for (int selected : {0, 3}) {
+        SCOPED_TRACE(selected);
+        ShownChooser c(8);
+        const QPoint at = c.list().visualItemRect(c.list().item(selected)).center();
+        QTest::mouseClick(c.list().viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(c.chooser.chosen(), std::size_t(selected));
+        QTest::mouseClick(c.list().viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        EXPECT_TRUE(c.list().selectedItems().isEmpty());
+        EXPECT_EQ(c.chooser.chosen(), std::nullopt);
+        auto* buttons = c.chooser.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Open)->click();
+        EXPECT_EQ(c.chooser.result(), QDialog::Accepted);
+        EXPECT_EQ(c.chooser.chosen(), std::nullopt);
+    }
 }
 
 TEST(IconChooser, EachIconIsReadWithItsPlaceAndName) {

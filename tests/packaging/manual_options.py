@@ -81,7 +81,8 @@ def main():
     for option in sorted(in_manual - in_help):
         failures.append(f"'{option}' is in the manual page but not in --help")
 
-    colours = re.search(r"one of: ([a-z ]+)$", help_text, re.MULTILINE)
+    # The colours follow "one of:", on its line or wrapped onto the lines below it.
+    colours = re.search(r"one of:\s+((?:[a-z]+\s+)+)", help_text)
     if not colours:
         failures.append("--help names no colours")
     else:

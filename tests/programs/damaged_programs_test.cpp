@@ -1,4 +1,5 @@
 // Damaged programs and icon libraries: each gives a clear message, never a crash or a hang.
+#include "pe_layout.h"
 #include "programs/program_icons.h"
 #include "programs_support.h"
 
@@ -12,42 +13,6 @@ namespace {
 
 const QString kDamaged = messages::programNotValid(QStringLiteral("test.exe"));
 const QString kNoIcons = messages::noIconsIn(QStringLiteral("test.exe"));
-
-// Where the parts of a PE fixture lie, read with the layout written out here.
-struct PeLayout {
-    qsizetype pe = 0, coff = 0, optional = 0, sections = 0, resources = 0;
-    qsizetype typeEntry = 0;  // the root's entry of the icon groups
-    qsizetype groups = 0;     // their directory
-    qsizetype groupData = 0;  // the first group's bytes
-    qsizetype groupEntry = 0; // the first group's data entry
-
-    explicit PeLayout(const QByteArray& b) {
-        pe = u32(b, 0x3C);
-        coff = pe + 4;
-        optional = pe + 24;
-        sections = optional + u16(b, coff + 16);
-        const qsizetype dirs = u16(b, optional) == 0x10B ? 96 : 112;
-        const std::uint32_t rva = u32(b, optional + dirs + 16);
-        auto offsetOf = [&](std::uint32_t address) -> qsizetype {
-            for (int i = 0; i < u16(b, coff + 2); ++i) {
-                const qsizetype s = sections + 40 * i;
-                if (address >= u32(b, s + 12) && address < u32(b, s + 12) + u32(b, s + 16))
-                    return u32(b, s + 20) + (address - u32(b, s + 12));
-            }
-            ADD_FAILURE() << "address outside the sections";
-            return 0;
-        };
-        resources = offsetOf(rva);
-        const int rootEntries = u16(b, resources + 12) + u16(b, resources + 14);
-        for (int i = 0; i < rootEntries; ++i)
-            if (u32(b, resources + 16 + 8 * i) == 14)
-                typeEntry = resources + 16 + 8 * i;
-        groups = resources + (u32(b, typeEntry + 4) & 0x7FFFFFFF);
-        const qsizetype languages = resources + (u32(b, groups + 16 + 4) & 0x7FFFFFFF);
-        groupEntry = resources + u32(b, languages + 16 + 4);
-        groupData = offsetOf(u32(b, groupEntry));
-    }
-};
 
 // Where the parts of the NE fixture lie (make_icl.py: groups first, then icons).
 struct NeLayout {
@@ -91,8 +56,9 @@ const Case kCases[] = {
      [](QByteArray& b) { truncateAt(b, PeLayout(b).resources + 8); }, kDamaged},
     {"inside the group directory", "pe32plus.exe",
      [](QByteArray& b) { truncateAt(b, PeLayout(b).groups + 20); }, kDamaged},
+    // A damaged group costs only itself: the file opens, the group says it is damaged.
     {"inside a group", "pe32.dll", [](QByteArray& b) { truncateAt(b, PeLayout(b).groupData + 3); },
-     kDamaged},
+     kDamaged, false},
     // Offsets and sizes past the end.
     {"new header past the end", "pe32.dll", [](QByteArray& b) { put32(b, 0x3C, 0x7FFFFFF0); },
      kDamaged},
@@ -104,20 +70,20 @@ const Case kCases[] = {
      },
      kDamaged},
     {"group data address outside every section", "pe32.dll",
-     [](QByteArray& b) { put32(b, PeLayout(b).groupEntry, 0x7FFF0000); }, kDamaged},
+     [](QByteArray& b) { put32(b, PeLayout(b).groupEntry, 0x7FFF0000); }, kDamaged, false},
     {"group size past its section", "pe32plus.exe",
-     [](QByteArray& b) { put32(b, PeLayout(b).groupEntry + 4, 0x00FFFFFF); }, kDamaged},
+     [](QByteArray& b) { put32(b, PeLayout(b).groupEntry + 4, 0x00FFFFFF); }, kDamaged, false},
     {"unknown optional header", "pe32.dll",
      [](QByteArray& b) { put16(b, PeLayout(b).optional, 0x999); }, kDamaged},
     // Directories that refer to themselves end.
     {"group directory is the root", "pe32.dll",
-     [](QByteArray& b) { put32(b, PeLayout(b).typeEntry + 4, 0x80000000); }, kDamaged},
+     [](QByteArray& b) { put32(b, PeLayout(b).typeEntry + 4, 0x80000000); }, kDamaged, false},
     {"a group's languages are the group directory", "pe32plus.exe",
      [](QByteArray& b) {
          const PeLayout l(b);
          put32(b, l.groups + 16 + 4, u32(b, l.typeEntry + 4));
      },
-     kDamaged},
+     kDamaged, false},
     // Counts larger than the file can hold.
     {"huge root count", "pe32.dll",
      [](QByteArray& b) {
@@ -134,8 +100,13 @@ const Case kCases[] = {
      [](QByteArray& b) { put16(b, PeLayout(b).groupData + 4, 0xFFFF); }, kDamaged, false},
     {"no images in a group", "pe32plus.exe",
      [](QByteArray& b) { put16(b, PeLayout(b).groupData + 4, 0); }, kDamaged, false},
-    {"group names a missing image", "pe32.dll",
-     [](QByteArray& b) { put16(b, PeLayout(b).groupData + 6 + 12, 999); }, kDamaged, false},
+    {"group names only missing images", "pe32.dll",
+     [](QByteArray& b) {
+         const PeLayout l(b);
+         for (int i = 0; i < u16(b, l.groupData + 4); ++i)
+             put16(b, l.groupData + 6 + 14 * i + 12, std::uint16_t(999 + i));
+     },
+     kDamaged, false},
     // Nothing to show.
     {"zero groups", "pe32.dll", [](QByteArray& b) { put32(b, PeLayout(b).typeEntry, 15); },
      kNoIcons},
@@ -155,9 +126,9 @@ const Case kCases[] = {
     {"huge resource count", "ne_library.icl",
      [](QByteArray& b) { put16(b, NeLayout(b).groupType + 2, 0xFFFF); }, kDamaged},
     {"resource past the end", "ne_library.icl",
-     [](QByteArray& b) { put16(b, NeLayout(b).firstGroup, 0xFFFF); }, kDamaged},
+     [](QByteArray& b) { put16(b, NeLayout(b).firstGroup, 0xFFFF); }, kDamaged, false},
     {"name past the table", "ne_library.icl",
-     [](QByteArray& b) { put16(b, NeLayout(b).firstGroup + 6, 0x7FF0); }, kDamaged},
+     [](QByteArray& b) { put16(b, NeLayout(b).firstGroup + 6, 0x7FF0); }, kDamaged, false},
     {"group names a missing image", "ne_library.icl",
      [](QByteArray& b) { put16(b, NeLayout(b).groupData + 6 + 12, 0x7FFF); }, kDamaged, false},
     {"no icon groups", "ne_library.icl",
@@ -209,30 +180,20 @@ TEST(DamagedPrograms, MoreGroupsThanAnyLibraryHoldsAreRefused) {
     auto withGroups = [](int count) {
         QByteArray b = readAll(fixturePath("pe32.dll"));
         const PeLayout l(b);
-        qsizetype section = -1;
-        for (int i = 0; i < u16(b, l.coff + 2); ++i) {
-            const qsizetype s = l.sections + 40 * i;
-            if (u32(b, s + 20) <= l.resources && l.resources < u32(b, s + 20) + u32(b, s + 16))
-                section = s;
-        }
-        EXPECT_EQ(u32(b, section + 20) + u32(b, section + 16), b.size())
-            << "the resources are the file's last section";
         const std::uint32_t languages = u32(b, l.groups + 16 + 4);
-        const std::uint32_t directory = std::uint32_t(b.size() - l.resources);
-        QByteArray node(16 + 8 * count, '\0');
-        put16(node, 14, std::uint16_t(count));
-        for (int i = 0; i < count; ++i) {
-            put32(node, 16 + 8 * i, std::uint32_t(i + 1));
-            put32(node, 16 + 8 * i + 4, languages);
-        }
-        b += node;
-        put32(b, section + 16, u32(b, section + 16) + std::uint32_t(node.size()));
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> names;
+        for (int i = 0; i < count; ++i)
+            names.emplace_back(std::uint32_t(i + 1), languages);
+        const std::uint32_t directory = appendToResources(b, directoryNode(names));
         put32(b, l.typeEntry + 4, 0x80000000u | directory);
         return b;
     };
-    EXPECT_EQ(iconsOf(withGroups(int(kMaxIconGroups))).count(), kMaxIconGroups);
+    // A library of 10,000 icons opens; one more is refused.
+    const ProgramIcons most = iconsOf(withGroups(10000));
+    EXPECT_EQ(most.count(), 10000u);
+    EXPECT_EQ(most.icoFile(9999), most.icoFile(0));
     try {
-        iconsOf(withGroups(int(kMaxIconGroups) + 1));
+        iconsOf(withGroups(10001));
         ADD_FAILURE() << "opened";
     } catch (const surface::EditorError& e) {
         EXPECT_EQ(e.message(), kDamaged);

@@ -75,7 +75,9 @@ TEST(FileIcons, OneDamagedGroupLeavesTheOthers) {
     QByteArray bytes = readAll(fixturePath("ne_library.icl"));
     const qsizetype table = u32(bytes, 0x3C) + u16(bytes, u32(bytes, 0x3C) + 0x24);
     auto groupData = [&](int i) { return qsizetype(u16(bytes, table + 10 + 12 * i)) << 4; };
-    put16(bytes, groupData(1) + 6 + 12, 0x7FFF); // the second group names a missing image
+    // The second group names only missing images.
+    for (int i = 0; i < 3; ++i)
+        put16(bytes, groupData(1) + 6 + 14 * i + 12, 0x7FFF);
     QTemporaryDir dir;
     const QString path = writeFile(dir, "library.icl", bytes);
     const std::vector<FileIcon> icons = readFileIcons(path);
@@ -89,6 +91,7 @@ TEST(FileIcons, OneDamagedGroupLeavesTheOthers) {
     // When none opens, opening the file says why.
     put16(bytes, groupData(0) + 6 + 12, 0x7FFF);
     put16(bytes, groupData(2) + 6 + 12, 0x7FFF);
+    put16(bytes, groupData(2) + 6 + 14 + 12, 0x7FFF);
     const QString none = writeFile(dir, "none.icl", bytes);
     EXPECT_TRUE(throwsMessage([&] { readFileIcons(none); }, messages::programNotValid(none)));
 }

@@ -52,6 +52,12 @@ convert() { # LANGUAGE, then the converter's arguments
 convert en --help >"$work/help-en.txt"
 LANGUAGE=de LC_ALL=C "$converter" --help >"$work/help-c.txt"
 convert de --help >"$work/help-de.txt"
+# A language without a catalogue is passed over, as gettext passes it over.
+convert xx:de --help >"$work/help-xx-de.txt"
+if ! cmp -s "$work/help-de.txt" "$work/help-xx-de.txt"; then
+    echo "languages: LANGUAGE=xx:de does not give German" >&2
+    failed=1
+fi
 if ! cmp -s "$work/help-en.txt" "$work/help-c.txt"; then
     echo "languages: the converter's help differs between LANGUAGE=en and LC_ALL=C" >&2
     failed=1

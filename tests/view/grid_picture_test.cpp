@@ -82,3 +82,29 @@ TEST(KeptGridPicture, EveryPaintShowsWhatAFreshLayoutShows) {
         ASSERT_EQ(heldByACaller, fresh) << "asked again with nothing changed";
     }
 }
+
+// At scales such as 130 % the grid's device width and height can differ by a pixel: each
+// direction keeps its own table, after edits as at the first paint.
+TEST(KeptGridPicture, WidthAndHeightLaidOutEachByItsOwnAxis) {
+    const struct {
+        int width, height;
+        double scale;
+    } cases[] = {{332, 333, 1.3}, {333, 332, 1.3}, {300, 320, 1.25}, {416, 415, 1.625}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        surface::Raster image1(grid::kSize, grid::kSize);
+        grid::DrawGrid(image1);
+        const view::GridAxis across(c.width, view::lineWidthFor(c.scale), grid::kSize);
+        const view::GridAxis down(c.height, view::lineWidthFor(c.scale), grid::kSize);
+        view::GridPicture kept;
+        ASSERT_EQ(kept.picture(image1.image(), across, down),
+                  view::gridPicture(image1.image(), across, down));
+        // Cells in every row, the first and the last among them.
+        image1.setBrushColor(surface::clRed);
+        for (int row = 0; row < grid::kCells; ++row)
+            grid::fillCell(image1, row * grid::kCells + (row * 7) % grid::kCells);
+        const QImage fresh = view::gridPicture(image1.image(), across, down);
+        ASSERT_EQ(fresh.size(), QSize(c.width, c.height));
+        EXPECT_EQ(kept.picture(image1.image(), across, down), fresh);
+    }
+}

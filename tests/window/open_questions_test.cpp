@@ -206,4 +206,43 @@ TEST(OpenChooser, AFileWithoutIconsIsReportedAndKeepsThePicture) {
     }
 }
 
+// A library whose first icon is damaged: the damaged one shows as no picture and says why when
+// chosen; the good one chosen opens without a word of the other's error.
+TEST(OpenChooser, AGoodIconBesideADamagedOneOpensWithoutItsError) {
+    QTemporaryDir dir;
+    QByteArray bytes = app_test::fileBytes(kLibrary);
+    const auto u16 = [&](qsizetype at) {
+        return qsizetype(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+    };
+    const qsizetype table = u16(0x3C) + u16(u16(0x3C) + 0x24);
+    const qsizetype group = u16(table + 10) << u16(table);
+    bytes[group + 6 + 12] = '\xFF'; // BIRD's one image is one the library does not hold
+    bytes[group + 6 + 13] = '\x7F';
+    const QString library = writeFile(dir.filePath("library.icl"), bytes);
+    const QImage expected = cellsOpened(kLibrary, 1);
+    {
+        ScriptedWindow s;
+        s.dialogs->chooserExpected = true;
+        s.dialogs->chooserAnswer = 1;
+        s.dialogs->answer = library;
+        EXPECT_TRUE(s.w.dispatch([&] { s.w.BuOpenClick(); }));
+        ASSERT_EQ(s.dialogs->iconsShown.size(), 3u);
+        EXPECT_TRUE(s.dialogs->iconsShown[0].picture.isNull());
+        EXPECT_EQ(s.w.Image1->raster().image(), expected);
+        EXPECT_EQ(s.w.OpenDialogTag, 1);
+    }
+    {
+        ScriptedWindow s;
+        ReportRecorder recorder(s);
+        s.dialogs->chooserExpected = true;
+        s.dialogs->chooserAnswer = 0;
+        s.dialogs->answer = library;
+        const QImage before = s.w.Image1->raster().image();
+        EXPECT_FALSE(s.w.dispatch([&] { s.w.BuOpenClick(); }));
+        ASSERT_EQ(recorder.reports.size(), 1);
+        EXPECT_TRUE(recorder.reports[0].contains(library)) << recorder.reports[0].toStdString();
+        EXPECT_EQ(s.w.Image1->raster().image(), before);
+    }
+}
+
 } // namespace

@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -133,33 +135,85 @@ TEST(Translations, TheWindowAndItsMessagesSpeakTheLanguage) {
     }
 }
 
-// Qt's own texts follow: the buttons of the close question and the file dialogs are German, as
-// is the message of an error report.
+// Qt's own catalogue for the language of the program's catalogue at `path`, loaded on its own.
+std::unique_ptr<QTranslator> qtCatalogueFor(const QString& path) {
+    const QString language = path.section(u'/', -1).section(u'.', 0, 0).mid(9);
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QStringLiteral("qtbase_") + language,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        ADD_FAILURE() << "Qt has no catalogue for " << language.toStdString();
+    return qt;
+}
+
+// Qt's own texts follow: the buttons of the close question and the file dialogs speak the
+// language, as does the message of an error report, in every language the program speaks.
 TEST(Translations, QtsOwnTextsFollowTheLanguage) {
-    ASSERT_EQ(desktop::installTranslations({QStringLiteral("de-DE"), QStringLiteral("en")}),
-              QStringLiteral("de"));
-    const auto question = desktop::makeSaveChangesBox(nullptr);
-    EXPECT_EQ(question->text(),
-              QCoreApplication::translate("Dialogs", "Save changes to the icon?"));
-    EXPECT_EQ(question->button(QMessageBox::Save)->text(), QStringLiteral("Speichern"));
-    EXPECT_EQ(question->button(QMessageBox::Discard)->text(), QStringLiteral("Verwerfen"));
-    EXPECT_EQ(question->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    const QStringList paths = cataloguePaths();
+    ASSERT_FALSE(paths.isEmpty());
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QString language = path.section(u'/', -1).section(u'.', 0, 0).mid(9);
+        // As the user's desktop names it: "pt-BR".
+        ASSERT_EQ(desktop::installTranslations(
+                      {QString(language).replace(u'_', u'-'), QStringLiteral("en")}),
+                  language);
+        const std::unique_ptr<QTranslator> qt = qtCatalogueFor(path);
+        const auto question = desktop::makeSaveChangesBox(nullptr);
+        EXPECT_EQ(question->text(),
+                  QCoreApplication::translate("Dialogs", "Save changes to the icon?"));
+        const struct {
+            QMessageBox::StandardButton button;
+            const char* english;
+        } buttons[] = {{QMessageBox::Save, "Save"},
+                       {QMessageBox::Discard, "Discard"},
+                       {QMessageBox::Cancel, "Cancel"}};
+        for (const auto& b : buttons) {
+            const QString text = question->button(b.button)->text();
+            EXPECT_EQ(text, qt->translate("QPlatformTheme", b.english)) << b.english;
+            EXPECT_NE(QString(text).remove(u'&'), QString::fromLatin1(b.english));
+        }
 
-    const auto report = desktop::makeErrorBox(
-        desktop::applicationTitle(),
-        desktop::errorReportText(surface::messages::cannotOpenFile(QStringLiteral("/a.ico"))));
-    EXPECT_TRUE(report->text().startsWith(
-        QCoreApplication::translate("Messages", "Cannot open file %1").section(u'%', 0, 0)));
-    EXPECT_TRUE(report->text().contains(QStringLiteral("/a.ico")));
-    EXPECT_NE(report->text(), QStringLiteral("Cannot open file /a.ico."));
+        const auto report = desktop::makeErrorBox(
+            desktop::applicationTitle(),
+            desktop::errorReportText(surface::messages::cannotOpenFile(QStringLiteral("/a.ico"))));
+        EXPECT_TRUE(report->text().startsWith(
+            QCoreApplication::translate("Messages", "Cannot open file %1").section(u'%', 0, 0)));
+        EXPECT_TRUE(report->text().contains(QStringLiteral("/a.ico")));
+        EXPECT_NE(report->text(), QStringLiteral("Cannot open file /a.ico."));
 
-    const auto open = desktop::makeOpenDialog(nullptr, {});
-    EXPECT_EQ(open->nameFilters().first(),
-              QCoreApplication::translate("Dialogs", "Icons") + QStringLiteral(" (*.ico)"));
-    EXPECT_NE(open->nameFilters().first(), QStringLiteral("Icons (*.ico)"));
-    removeInstalledTranslations();
-    EXPECT_EQ(desktop::makeSaveChangesBox(nullptr)->button(QMessageBox::Save)->text(),
-              QStringLiteral("Save"));
+        const auto open = desktop::makeOpenDialog(nullptr, {});
+        EXPECT_EQ(open->nameFilters().first(),
+                  QCoreApplication::translate("Dialogs", "Icons") + QStringLiteral(" (*.ico)"));
+        EXPECT_NE(open->nameFilters().first(), QStringLiteral("Icons (*.ico)"));
+        removeInstalledTranslations();
+        EXPECT_EQ(desktop::makeSaveChangesBox(nullptr)->button(QMessageBox::Save)->text(),
+                  QStringLiteral("Save"));
+    }
+}
+
+// No caption of the window says the same as another beside it: the undo preview is not the
+// Undo button, and Undo is not the Cancel of Qt's buttons in the same language.
+TEST(Translations, EveryCaptionSaysSomethingOfItsOwn) {
+    for (const QString& path : cataloguePaths()) {
+        SCOPED_TRACE(path.toStdString());
+        Installed installed(path);
+        ASSERT_TRUE(installed.loaded);
+        const std::unique_ptr<QTranslator> qt = qtCatalogueFor(path);
+        app_test::ScriptedWindow scripted;
+        window::TZumbel& w = scripted.w;
+        QStringList captions;
+        for (QLabel* label : w.findChildren<QLabel*>())
+            captions << label->text();
+        for (auto* button : w.findChildren<widgets::TSpeedButton*>())
+            if (!button->text().isEmpty())
+                captions << button->text();
+        for (const QString& caption : captions)
+            EXPECT_EQ(captions.count(caption), 1) << caption.toStdString();
+        EXPECT_NE(w.Label7->text(), w.BuUndo->text());
+        for (const char* qtCommand : {"Cancel", "Close", "Discard", "Reset", "Abort"})
+            EXPECT_NE(w.BuUndo->text(), qt->translate("QPlatformTheme", qtCommand).remove(u'&'))
+                << qtCommand;
+    }
 }
 
 // What is saved is the same in every language.
@@ -175,6 +229,7 @@ TEST(Translations, SavedFilesAreTheSameInEveryLanguage) {
 }
 
 // The C locale asks for the texts as written, whatever LANGUAGE says, as gettext has it.
+// Otherwise LANGUAGE lists the languages in order, as gettext reads them.
 TEST(Translations, TheCLocaleIsEnglishWhateverLanguageSays) {
     const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<QByteArray>> saved;
@@ -199,6 +254,20 @@ TEST(Translations, TheCLocaleIsEnglishWhateverLanguageSays) {
         EXPECT_TRUE(surface::userLanguages().isEmpty());
         EXPECT_EQ(surface::catalogueLanguage(), QString());
     }
+    // Outside the C locale, LANGUAGE is read as gettext reads it: a code without a catalogue is
+    // passed over, and the next one counts.
+    const struct {
+        const char* language;
+        const char* expected;
+    } listed[] = {{"xx:de", "de"}, {"xx-YY:pt_PT:de", "pt_BR"}, {"xx:en:de", ""}, {":ru:", "ru"}};
+    for (const auto& c : listed) {
+        SCOPED_TRACE(c.language);
+        qputenv("LANGUAGE", c.language);
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "de_DE.UTF-8");
+        EXPECT_EQ(surface::catalogueLanguage(), QString::fromLatin1(c.expected));
+    }
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (saved[i])
             qputenv(names[i], *saved[i]);
@@ -213,9 +282,28 @@ TEST(Translations, EnglishComesFirstWhenTheUserPutsItFirst) {
         const char* expected;
     };
     const Case cases[] = {
-        {"de", "de"},  {"de-DE", "de"},    {"pt-BR", "pt_BR"}, {"en", ""},
-        {"en-GB", ""}, {"en de", ""},      {"ja de", "de"},    {"ja", ""},
-        {"C", ""},     {"ru-RU fr", "ru"}, {"fr-CA", "fr"},    {"pl", "pl"},
+        {"de", "de"},
+        {"de-DE", "de"},
+        {"pt-BR", "pt_BR"},
+        {"en", ""},
+        {"en-GB", ""},
+        {"en de", ""},
+        {"ja de", "de"},
+        {"ja", ""},
+        {"C", ""},
+        {"ru-RU fr", "ru"},
+        {"fr-CA", "fr"},
+        {"pl", "pl"},
+        // A code of no language is passed over, as gettext passes it over.
+        {"xx de", "de"},
+        {"xx", ""},
+        {"xx en de", ""},
+        {"C de", ""},
+        // Another country's form of the language beats English.
+        {"pt-PT", "pt_BR"},
+        {"pt_PT en", "pt_BR"},
+        {"pt", "pt_BR"},
+        {"de-AT", "de"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languages);
