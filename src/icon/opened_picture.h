@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icon/ico_directory.h"
+#include "icon/palette_reduce.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@ struct OpenedPicture {
     surface::IconImage icon;
     QImage bitmap;
     QImage picture;
+    // How a picture's colours are brought down to the table's when it is placed.
+    Dither dither = Dither::None;
 };
 
 // The picture a file holds. A name ending in .ico or .bmp (any letter case, see extensionOf)

@@ -1,0 +1,144 @@
+#include "icon/palette_reduce.h"
+
+#include "icon/ico_writer.h"
+#include "icon/palette_match.h"
+
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+namespace icon {
+
+using surface::Color;
+
+namespace {
+
+bool opaque(QRgb p) {
+    return qAlpha(p) >= 128;
+}
+
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+Linear operator+(Linear x, Linear y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b};
+}
+Linear operator-(Linear x, Linear y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b};
+}
+Linear operator*(float k, Linear x) {
+    return {k * x.r, k * x.g, k * x.b};
+}
+float dot(Linear x, Linear y) {
+    return x.r * y.r + x.g * y.g + x.b * y.b;
+}
+Linear clamped(Linear x) {
+    return {clamp01(x.r), clamp01(x.g), clamp01(x.b)};
+}
+
+// Thresholds of the 4 × 4 Bayer pattern, 0 … 15: neighbours differ as much as they can.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+void reduceNearest(const QImage& in, QImage& out, const PaletteMatch& match, Color transColor) {
+    // Pictures repeat their colours: each is matched once.
+    QHash<QRgb, Color> known;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            Color c = transColor;
+            if (opaque(row[x])) {
+                const QRgb key = row[x] | 0xFF000000u;
+                auto it = known.constFind(key);
+                if (it == known.constEnd())
+                    it = known.insert(key, kPalette[match.nearest(linearOf(key))]);
+                c = *it;
+            }
+            dst[x] = surface::toQRgb(c);
+        }
+    }
+}
+
+void reduceOrdered(const QImage& in, QImage& out, const PaletteMatch& match, Color transColor) {
+    const auto& table = paletteLinear();
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            if (!opaque(row[x])) {
+                dst[x] = surface::toQRgb(transColor);
+                continue;
+            }
+            // The nearest colour, and the one on the far side of the pixel from it: mixed in
+            // the right share they give the pixel's light.
+            const Linear p = linearOf(row[x]);
+            const int near = match.nearest(p);
+            const int far = match.nearest(clamped(2.0f * p - table[near]));
+            int chosen = near;
+            const Linear span = table[far] - table[near];
+            const float length = dot(span, span);
+            if (far != near && length > 0) {
+                const float share = dot(p - table[near], span) / length;
+                if ((kBayer[y % 4][x % 4] + 0.5f) / 16 < share)
+                    chosen = far;
+            }
+            dst[x] = surface::toQRgb(kPalette[chosen]);
+        }
+    }
+}
+
+void reduceDiffused(const QImage& in, QImage& out, const PaletteMatch& match, Color transColor) {
+    const auto& table = paletteLinear();
+    const int w = in.width();
+    // What each pixel of this row and the next is owed, with a spare pixel at either end.
+    std::vector<Linear> owed(w + 2), owedNext(w + 2);
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const bool leftward = y % 2 == 1;
+        const int step = leftward ? -1 : 1;
+        for (int n = 0; n < w; ++n) {
+            const int x = leftward ? w - 1 - n : n;
+            if (!opaque(row[x])) {
+                // A hole keeps nothing of its neighbours' error and passes none on.
+                dst[x] = surface::toQRgb(transColor);
+                continue;
+            }
+            const Linear wanted = clamped(linearOf(row[x]) + owed[x + 1]);
+            const int chosen = match.nearest(wanted);
+            dst[x] = surface::toQRgb(kPalette[chosen]);
+            const Linear missed = wanted - table[chosen];
+            owed[x + 1 + step] = owed[x + 1 + step] + (7.0f / 16) * missed;
+            owedNext[x + 1 - step] = owedNext[x + 1 - step] + (3.0f / 16) * missed;
+            owedNext[x + 1] = owedNext[x + 1] + (5.0f / 16) * missed;
+            owedNext[x + 1 + step] = owedNext[x + 1 + step] + (1.0f / 16) * missed;
+        }
+        std::swap(owed, owedNext);
+        std::fill(owedNext.begin(), owedNext.end(), Linear{});
+    }
+}
+
+} // namespace
+
+QImage reduceToPalette(const QImage& picture, Color transColor, Dither dither) {
+    if (picture.isNull())
+        return {};
+    const QImage in = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(in.size(), QImage::Format_RGB32);
+    const PaletteMatch match(transColor);
+    switch (dither) {
+    case Dither::None:
+        reduceNearest(in, out, match, transColor);
+        break;
+    case Dither::Ordered:
+        reduceOrdered(in, out, match, transColor);
+        break;
+    case Dither::Diffusion:
+        reduceDiffused(in, out, match, transColor);
+        break;
+    }
+    return out;
+}
+
+} // namespace icon
