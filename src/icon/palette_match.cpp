@@ -4,7 +4,9 @@
 #include "icon/ico_writer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace icon {
 
@@ -29,9 +31,30 @@ const std::array<Lab, 16>& paletteLab() {
 }
 
 PaletteMatch::PaletteMatch(surface::Color excluded) {
-    for (int i = 0; i < int(kPalette.size()); ++i)
+    for (int i = 0; i < int(kPalette.size()); ++i) {
         if (kPalette[i] != excluded)
             allowed_[count_++] = i;
+        else
+            excluded_ = i;
+    }
+}
+
+int PaletteMatch::nearest(QRgb rgb) const {
+    // A small cache of this thread's last matches, each slot keeping the last colour hashed to
+    // it: bounded, and shared by every picture of the thread.
+    struct Slot {
+        std::uint32_t key = 0;
+        std::int8_t index = -1;
+    };
+    constexpr int kBits = 16;
+    thread_local std::unique_ptr<std::array<Slot, 1 << kBits>> cache;
+    if (!cache)
+        cache = std::make_unique<std::array<Slot, 1 << kBits>>();
+    const std::uint32_t key = (rgb & 0xFFFFFFu) | (std::uint32_t(excluded_) << 24);
+    Slot& slot = (*cache)[(key * 2654435761u) >> (32 - kBits)];
+    if (slot.index < 0 || slot.key != key)
+        slot = {key, std::int8_t(nearest(labOf(linearOf(rgb))))};
+    return slot.index;
 }
 
 bool PaletteMatch::allows(int index) const {

@@ -3,6 +3,7 @@
 #include "icon/lab_color.h"
 #include "surface/color.h"
 
+#include <QRgb>
 #include <array>
 
 namespace icon {
@@ -18,6 +19,9 @@ class PaletteMatch {
     // difference from `c`; on a tie the lower index.
     int nearest(const Lab& c) const;
     int nearest(const Linear& c) const { return nearest(labOf(c)); }
+    // The same for an sRGB colour (alpha ignored), remembered: pictures repeat their colours,
+    // and the ways of reducing one picture ask for the same ones.
+    int nearest(QRgb rgb) const;
 
     // Whether the table index may be taken.
     bool allows(int index) const;
@@ -25,6 +29,7 @@ class PaletteMatch {
   private:
     std::array<int, 16> allowed_{};
     int count_ = 0;
+    int excluded_ = 16; // the table index left out; 16 for none
 };
 
 // The table colours in CIELAB and in linear light, worked out once.

@@ -3,7 +3,6 @@
 #include "icon/ico_writer.h"
 #include "icon/palette_match.h"
 
-#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -37,26 +36,20 @@ Linear clamped(Linear x) {
     return {clamp01(x.r), clamp01(x.g), clamp01(x.b)};
 }
 
+// The nearest sRGB bytes of a colour in linear light, clamped.
+QRgb encoded(Linear x) {
+    return qRgb(encodedOf(x.r), encodedOf(x.g), encodedOf(x.b));
+}
+
 // Thresholds of the 4 × 4 Bayer pattern, 0 … 15: neighbours differ as much as they can.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 void reduceNearest(const QImage& in, QImage& out, const PaletteMatch& match, Color transColor) {
-    // Pictures repeat their colours: each is matched once.
-    QHash<QRgb, Color> known;
     for (int y = 0; y < in.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < in.width(); ++x) {
-            Color c = transColor;
-            if (opaque(row[x])) {
-                const QRgb key = row[x] | 0xFF000000u;
-                auto it = known.constFind(key);
-                if (it == known.constEnd())
-                    it = known.insert(key, kPalette[match.nearest(linearOf(key))]);
-                c = *it;
-            }
-            dst[x] = surface::toQRgb(c);
-        }
+        for (int x = 0; x < in.width(); ++x)
+            dst[x] = surface::toQRgb(opaque(row[x]) ? kPalette[match.nearest(row[x])] : transColor);
     }
 }
 
@@ -73,15 +66,15 @@ void reduceOrdered(const QImage& in, QImage& out, const PaletteMatch& match, Col
             // The nearest colour, and the one on the far side of the pixel from it: mixed in
             // the right share they give the pixel's light.
             const Linear p = linearOf(row[x]);
-            const int near = match.nearest(p);
-            const int far = match.nearest(clamped(2.0f * p - table[near]));
-            int chosen = near;
-            const Linear span = table[far] - table[near];
+            const int nearIndex = match.nearest(row[x]);
+            const int farIndex = match.nearest(encoded(2.0f * p - table[nearIndex]));
+            int chosen = nearIndex;
+            const Linear span = table[farIndex] - table[nearIndex];
             const float length = dot(span, span);
-            if (far != near && length > 0) {
-                const float share = dot(p - table[near], span) / length;
+            if (farIndex != nearIndex && length > 0) {
+                const float share = dot(p - table[nearIndex], span) / length;
                 if ((kBayer[y % 4][x % 4] + 0.5f) / 16 < share)
-                    chosen = far;
+                    chosen = farIndex;
             }
             dst[x] = surface::toQRgb(kPalette[chosen]);
         }
@@ -106,7 +99,9 @@ void reduceDiffused(const QImage& in, QImage& out, const PaletteMatch& match, Co
                 continue;
             }
             const Linear wanted = clamped(linearOf(row[x]) + owed[x + 1]);
-            const int chosen = match.nearest(wanted);
+            // Matched as the nearest sRGB bytes, so that matches are remembered; what is missed is
+            // measured from the colour itself.
+            const int chosen = match.nearest(encoded(wanted));
             dst[x] = surface::toQRgb(kPalette[chosen]);
             const Linear missed = wanted - table[chosen];
             owed[x + 1 + step] = owed[x + 1 + step] + (7.0f / 16) * missed;

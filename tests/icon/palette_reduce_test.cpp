@@ -57,6 +57,10 @@ TEST(PaletteMatch, SameAsTryingEveryAllowedColour) {
             }
             ASSERT_EQ(match.nearest(lab), best)
                 << std::hex << p << " without " << icon_test::colorText(excluded);
+            // Remembered per table left out: asked again, or for another table, as worked out.
+            ASSERT_EQ(match.nearest(p), best) << std::hex << p;
+            ASSERT_EQ(match.nearest(p), best) << std::hex << p;
+            ASSERT_EQ(PaletteMatch(clNavy).nearest(p), PaletteMatch(clNavy).nearest(lab));
         }
     }
 }
