@@ -38,6 +38,7 @@ Request parseArguments(const QStringList& arguments) {
     bool hasOutput = false;
     bool hasFolder = false;
     bool hasTransparent = false;
+    bool hasDither = false;
     bool list = false;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -63,7 +64,8 @@ Request parseArguments(const QStringList& arguments) {
             value = arg.mid(eq + 1);
         }
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
-            name != QStringLiteral("-d") && name != QStringLiteral("--index"))
+            name != QStringLiteral("-d") && name != QStringLiteral("--index") &&
+            name != QStringLiteral("--dither"))
             return usage(QCoreApplication::translate("Converter", "unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
@@ -79,6 +81,15 @@ Request parseArguments(const QStringList& arguments) {
                         .arg(*value, colorNames()));
             hasTransparent = true;
             c.transColor = *color;
+        } else if (name == QStringLiteral("--dither")) {
+            const std::optional<icon::Dither> dither = ditherNamed(*value);
+            if (!dither)
+                return usage(
+                    QCoreApplication::translate(
+                        "Converter", "unknown dithering %1 (one of: none ordered diffusion)")
+                        .arg(*value));
+            hasDither = true;
+            c.dither = *dither;
         } else if (name == QStringLiteral("--index")) {
             if (c.index)
                 return usage(QCoreApplication::translate("Converter", "--index given twice"));
@@ -105,9 +116,9 @@ Request parseArguments(const QStringList& arguments) {
         return usage(QCoreApplication::translate("Converter", "no input file"));
     if (list) {
         // A listing writes no icon, so what only shapes icons has no place in it.
-        if (hasOutput || hasFolder || c.index || hasTransparent)
+        if (hasOutput || hasFolder || c.index || hasTransparent || hasDither)
             return usage(QCoreApplication::translate(
-                "Converter", "--list takes no -o, -d, --index or --transparent"));
+                "Converter", "--list takes no -o, -d, --index, --transparent or --dither"));
         return ListIcons{c.inputs};
     }
     if (hasOutput == hasFolder)
@@ -127,7 +138,7 @@ QString helpText() {
     return QCoreApplication::translate(
                "Converter",
                "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
-               "                        -o OUTPUT.ico | -d FOLDER\n"
+               "                        [--dither HOW] -o OUTPUT.ico | -d FOLDER\n"
                "       iconedit-convert --list INPUT...\n"
                "\n"
                "Turns icons, cursors, bitmaps, pictures and the icons of programs and icon\n"
@@ -145,6 +156,12 @@ QString helpText() {
                "                         INDEX NAME IMAGE..., converting nothing\n"
                "  --transparent COLOR    cells of this colour become transparent (default white);\n"
                "                         one of: %1\n"
+               "  --dither HOW           how a picture's colours become the 16 colours:\n"
+               "                         none: each pixel the nearest colour (the default);\n"
+               "                         ordered: a fine regular pattern of two colours;\n"
+               "                         diffusion: each pixel's error passed on to its\n"
+               "                         neighbours, the finest shading; icons and bitmaps\n"
+               "                         keep their colours whatever HOW\n"
                "  --help                 show this help\n"
                "  --version              show the version\n"
                "\n"
@@ -214,7 +231,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     const std::optional<std::size_t> index =
         c.index ? *c.index - 1
                 : (c.folder.isEmpty() ? std::optional<std::size_t>(0) : std::nullopt);
-    convertInOrder(c.inputs, c.transColor, index, [&](qsizetype i, Converted&& converted) {
+    const icon::Dither dither = c.dither;
+    convertInOrder(c.inputs, c.transColor, index, dither, [&](qsizetype i, Converted&& converted) {
         const QString& input = c.inputs[i];
         if (!converted.error.isEmpty()) {
             report(input, converted.error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/palette_reduce.h"
 #include "surface/color.h"
 
 #include <QIODevice>
@@ -26,6 +27,8 @@ struct Conversion {
     // --index: the icon of each input to convert, from 1; without it the first, or with -d every
     // icon of an input that holds several.
     std::optional<std::size_t> index;
+    // --dither: how pictures are brought down to the table's colours.
+    icon::Dither dither = icon::Dither::None;
 };
 // --list: the icons of each input, converting nothing.
 struct ListIcons {

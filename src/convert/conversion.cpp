@@ -30,8 +30,19 @@ QString colorNames() {
     return names.join(u' ');
 }
 
+std::optional<icon::Dither> ditherNamed(QStringView name) {
+    if (name == u"none")
+        return icon::Dither::None;
+    if (name == u"ordered")
+        return icon::Dither::Ordered;
+    if (name == u"diffusion")
+        return icon::Dither::Diffusion;
+    return std::nullopt;
+}
+
 std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
-                                                  std::optional<std::size_t> index) {
+                                                  std::optional<std::size_t> index,
+                                                  icon::Dither dither) {
     const std::vector<programs::FileIcon> icons = programs::readFileIcons(input);
     if (index && *index >= icons.size())
         throw EditorError(noIconNumbered(*index + 1, icons.size()));
@@ -42,7 +53,9 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
     for (std::size_t i = first; i < end; ++i) {
         ConvertedIcon each{i + 1, {}, icons[i].error};
         if (each.error.isEmpty()) {
-            icon::placeOnTransfer(icons[i].picture, imTrans_, transColor);
+            icon::OpenedPicture picture = icons[i].picture;
+            picture.dither = dither;
+            icon::placeOnTransfer(picture, imTrans_, transColor);
             each.iconFile = icon::encodeIco(icon::iconOfTransfer(imTrans_, transColor));
         }
         converted.push_back(std::move(each));
