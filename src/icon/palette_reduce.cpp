@@ -63,19 +63,28 @@ void reduceOrdered(const QImage& in, QImage& out, const PaletteMatch& match, Col
                 dst[x] = surface::toQRgb(transColor);
                 continue;
             }
-            // The nearest colour, and the one on the far side of the pixel from it: mixed in
-            // the right share they give the pixel's light.
+            // The nearest colour, and the partner whose mix with it passes nearest to the
+            // pixel's light; the pattern gives each its share.
             const Linear p = linearOf(row[x]);
             const int nearIndex = match.nearest(row[x]);
-            const int farIndex = match.nearest(encoded(2.0f * p - table[nearIndex]));
-            int chosen = nearIndex;
-            const Linear span = table[farIndex] - table[nearIndex];
-            const float length = dot(span, span);
-            if (farIndex != nearIndex && length > 0) {
-                const float share = dot(p - table[nearIndex], span) / length;
-                if ((kBayer[y % 4][x % 4] + 0.5f) / 16 < share)
-                    chosen = farIndex;
+            const Linear off = p - table[nearIndex];
+            float bestMiss = dot(off, off);
+            float share = 0;
+            int partner = nearIndex;
+            for (int j = 0; j < int(table.size()); ++j) {
+                if (j == nearIndex || !match.allows(j))
+                    continue;
+                const Linear span = table[j] - table[nearIndex];
+                const float t = std::clamp(dot(off, span) / dot(span, span), 0.0f, 1.0f);
+                const Linear miss = off - t * span;
+                if (dot(miss, miss) < bestMiss) {
+                    bestMiss = dot(miss, miss);
+                    share = t;
+                    partner = j;
+                }
             }
+            const bool partnersTurn = (kBayer[y % 4][x % 4] + 0.5f) / 16 < share;
+            const int chosen = partnersTurn ? partner : nearIndex;
             dst[x] = surface::toQRgb(kPalette[chosen]);
         }
     }

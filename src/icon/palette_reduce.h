@@ -8,8 +8,8 @@ namespace icon {
 
 // How a picture's colours are brought down to the table's:
 // None: each pixel the nearest allowed colour; flat areas stay flat, gradients become bands.
-// Ordered: each pixel one of the two allowed colours whose mix in light comes nearest to it, in a
-// fixed 4 × 4 pattern; even, regular texture.
+// Ordered: each pixel the nearest allowed colour or the partner whose mix with it in light comes
+// nearest to the pixel, each in its share of a fixed 4 × 4 pattern; even, regular texture.
 // Diffusion: each pixel the nearest allowed colour, and what it misses (in linear light) passed on
 // to its neighbours not yet done (Floyd–Steinberg, rows in alternate directions); the finest
 // shading, grainy.

@@ -132,6 +132,9 @@ TEST(PaletteReduce, DitheringKeepsTheLightOfAFlatArea) {
         EXPECT_LT(missed(flat, Dither::Ordered), nearest * 0.75) << std::hex << flat;
         EXPECT_LT(missed(flat, Dither::Diffusion), 0.05) << std::hex << flat;
     }
+    // A grey lies between two table greys: their mix in the right shares gives it exactly.
+    for (QRgb grey : {qRgb(100, 100, 100), qRgb(160, 160, 160), qRgb(40, 40, 40)})
+        EXPECT_LT(missed(grey, Dither::Ordered), 0.02) << std::hex << grey;
 }
 
 TEST(PaletteReduce, OpaqueWhiteOnTransparentMakesNoHoles) {
