@@ -222,10 +222,6 @@
         <translation>no hay ningún archivo de entrada</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list no admite -o, -d, --index ni --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>indique -o SALIDA.ico o bien -d CARPETA</translation>
     </message>
@@ -242,8 +238,39 @@
         <translation>-d necesita una carpeta</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Pruebe «iconedit-convert --help».</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: icono %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: no convertido: %2 contiene el icono de %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>No existe el icono %1: el archivo contiene 1 icono</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>No existe el icono %1: el archivo contiene %n icono</numerusform>
+            <numerusform>No existe el icono %1: el archivo contiene %n iconos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>tramado desconocido %1 (uno de: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list no admite -o, -d, --index, --transparent ni --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -261,6 +288,12 @@ input is opened as the editor opens it and saved as it saves.
                          INDEX NAME IMAGE..., converting nothing
   --transparent COLOR    cells of this colour become transparent (default white);
                          one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -284,7 +317,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
-                      -o SALIDA.ico | -d CARPETA
+                      [--dither MODO] -o SALIDA.ico | -d CARPETA
      iconedit-convert --list ENTRADA...
 
 Convierte iconos, cursores, bitmaps, imágenes y los iconos de programas y
@@ -304,6 +337,12 @@ guarda como él guarda.
                          ÍNDICE NOMBRE IMAGEN..., sin convertir nada
   --transparent COLOR    las celdas de este color se vuelven transparentes
                          (predeterminado: white); uno de: %1
+  --dither MODO          cómo los colores de una imagen pasan a los 16 colores:
+                         none: cada píxel el color más cercano (por
+                         defecto); ordered: un patrón fino y regular de dos
+                         colores; diffusion: el error de cada píxel pasa a sus
+                         vecinos, el sombreado más fino; iconos y mapas de bits
+                         conservan sus colores
   --help                 muestra esta ayuda
   --version              muestra la versión
 
@@ -330,29 +369,6 @@ se escribe en su sitio, nunca se sustituye. Estado de salida: 0 si todos los
 archivos se han convertido (o listado), 1 si alguno ha fallado, 2 si la línea
 de comandos es incorrecta.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Pruebe «iconedit-convert --help».</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: icono %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: no convertido: %2 contiene el icono de %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>No existe el icono %1: el archivo contiene 1 icono</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>No existe el icono %1: el archivo contiene %n icono</numerusform>
-            <numerusform>No existe el icono %1: el archivo contiene %n iconos</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -395,6 +411,26 @@ de comandos es incorrecta.
     <message>
         <source>Save changes to the icon?</source>
         <translation>¿Guardar los cambios del icono?</translation>
+    </message>
+    <message>
+        <source>Nearest colours</source>
+        <translation>Colores más cercanos</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Tramado ordenado</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Difusión de error</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>La imagen tiene más colores que el icono. Elija cómo reducirlos:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
     </message>
 </context>
 <context>

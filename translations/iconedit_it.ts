@@ -222,10 +222,6 @@
         <translation>nessun file in ingresso</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list non accetta -o, -d, --index né --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>indicare -o USCITA.ico oppure -d CARTELLA</translation>
     </message>
@@ -242,8 +238,39 @@
         <translation>-d richiede una cartella</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Provare &apos;iconedit-convert --help&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: icona %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: non convertito: %2 contiene l&apos;icona di %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>L&apos;icona %1 non esiste: il file contiene 1 icona</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icona</numerusform>
+            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>retinatura sconosciuta %1 (una tra: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list non accetta -o, -d, --index, --transparent né --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -261,6 +288,12 @@ input is opened as the editor opens it and saved as it saves.
                          INDEX NAME IMAGE..., converting nothing
   --transparent COLOR    cells of this colour become transparent (default white);
                          one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -284,7 +317,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
-                      -o USCITA.ico | -d CARTELLA
+                      [--dither MODO] -o USCITA.ico | -d CARTELLA
      iconedit-convert --list INGRESSO...
 
 Converte icone, cursori, bitmap, immagini e le icone di programmi e librerie di
@@ -303,6 +336,12 @@ ingresso viene aperto come lo apre l&apos;editor e salvato come lo salva.
                          INDICE NOME IMMAGINE..., senza convertire nulla
   --transparent COLORE   le celle di questo colore diventano trasparenti
                          (predefinito: white); uno tra: %1
+  --dither MODO          come i colori di un&apos;immagine diventano i 16 colori:
+                         none: ogni pixel il colore più vicino (predefinito);
+                         ordered: un motivo fine e regolare di due colori;
+                         diffusion: l&apos;errore di ogni pixel passa ai vicini,
+                         la sfumatura più fine; icone e bitmap mantengono
+                         i loro colori
   --help                 mostra questo aiuto
   --version              mostra la versione
 
@@ -330,29 +369,6 @@ nome) viene scritta sul posto, mai sostituita. Stato di uscita: 0 se ogni file
 è stato convertito (o elencato), 1 se almeno uno non è riuscito, 2 per una riga
 di comando errata.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Provare &apos;iconedit-convert --help&apos;.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: icona %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: non convertito: %2 contiene l&apos;icona di %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>L&apos;icona %1 non esiste: il file contiene 1 icona</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icona</numerusform>
-            <numerusform>L&apos;icona %1 non esiste: il file contiene %n icone</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -395,6 +411,26 @@ di comando errata.
     <message>
         <source>Save changes to the icon?</source>
         <translation>Salvare le modifiche all&apos;icona?</translation>
+    </message>
+    <message>
+        <source>Nearest colours</source>
+        <translation>Colori più vicini</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Retinatura ordinata</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Diffusione dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>L&apos;immagine ha più colori dell&apos;icona. Scegli come ridurli:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 di %3</translation>
     </message>
 </context>
 <context>

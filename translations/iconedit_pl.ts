@@ -222,10 +222,6 @@
         <translation>brak pliku wejściowego</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list nie przyjmuje opcji -o, -d, --index ani --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>należy podać -o WYJŚCIE.ico albo -d KATALOG</translation>
     </message>
@@ -242,8 +238,40 @@
         <translation>-d wymaga katalogu</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Polecenie „iconedit-convert --help” wyświetli więcej informacji.</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: ikona %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: nie przekonwertowano: %2 zawiera już ikonę z pliku %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Nie ma ikony nr %1: plik zawiera 1 ikonę</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikonę</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikony</numerusform>
+            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>nieznany sposób ditheringu %1 (jeden z: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list nie przyjmuje opcji -o, -d, --index, --transparent ani --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -261,6 +289,12 @@ input is opened as the editor opens it and saved as it saves.
                          INDEX NAME IMAGE..., converting nothing
   --transparent COLOR    cells of this colour become transparent (default white);
                          one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -284,7 +318,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
-                         -o WYJŚCIE.ico | -d KATALOG
+                         [--dither SPOSÓB] -o WYJŚCIE.ico | -d KATALOG
         iconedit-convert --list WEJŚCIE...
 
 Zamienia ikony, kursory, bitmapy, obrazy oraz ikony programów i bibliotek ikon
@@ -303,6 +337,12 @@ plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
                          w wierszu: INDEKS NAZWA OBRAZ..., nic nie konwertując
   --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
                          (domyślnie white); jeden z: %1
+  --dither SPOSÓB        jak kolory obrazu stają się 16 kolorami:
+                         none: każdy piksel najbliższy kolor (domyślnie);
+                         ordered: drobny, regularny wzór z dwóch kolorów;
+                         diffusion: błąd każdego piksela przechodzi na
+                         sąsiadów, najdelikatniejsze przejścia; ikony
+                         i bitmapy zachowują swoje kolory
   --help                 wyświetla tę pomoc
   --version              wyświetla wersję programu
 
@@ -330,30 +370,6 @@ nigdy nie zastępowane. Kod wyjścia: 0, gdy wszystkie pliki zostały
 przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
 2 przy błędnym wierszu poleceń.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Polecenie „iconedit-convert --help” wyświetli więcej informacji.</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: ikona %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: nie przekonwertowano: %2 zawiera już ikonę z pliku %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Nie ma ikony nr %1: plik zawiera 1 ikonę</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikonę</numerusform>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikony</numerusform>
-            <numerusform>Nie ma ikony nr %1: plik zawiera %n ikon</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -397,6 +413,26 @@ przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
     <message>
         <source>Save changes to the icon?</source>
         <translation>Zapisać zmiany w ikonie?</translation>
+    </message>
+    <message>
+        <source>Nearest colours</source>
+        <translation>Najbliższe kolory</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Dithering uporządkowany</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Dyfuzja błędu</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>Obraz ma więcej kolorów niż ikona. Wybierz sposób ich redukcji:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 z %3</translation>
     </message>
 </context>
 <context>

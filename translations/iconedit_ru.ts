@@ -222,10 +222,6 @@
         <translation>не указан входной файл</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list несовместим с -o, -d, --index и --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>укажите либо -o ВЫХОД.ico, либо -d ПАПКА</translation>
     </message>
@@ -242,8 +238,40 @@
         <translation>для -d нужно указать папку</translation>
     </message>
     <message>
+        <source>Try &apos;iconedit-convert --help&apos;.</source>
+        <translation>Подробности см. в выводе команды «iconedit-convert --help».</translation>
+    </message>
+    <message>
+        <source>%1: icon %2</source>
+        <translation>%1: значок %2</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2 holds the icon of %3</source>
+        <translation>%1: не преобразован: в %2 уже записан значок из %3</translation>
+    </message>
+    <message>
+        <source>There is no icon %1: the file holds 1 icon</source>
+        <translation>Нет значка с номером %1: в файле только 1 значок</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no icon %1: the file holds %n icons</source>
+        <translation>
+            <numerusform>Нет значка с номером %1: в файле только %n значок</numerusform>
+            <numerusform>Нет значка с номером %1: в файле только %n значка</numerusform>
+            <numerusform>Нет значка с номером %1: в файле только %n значков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>неизвестный способ дизеринга %1 (допустимые: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list несовместим с -o, -d, --index, --transparent и --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -261,6 +289,12 @@ input is opened as the editor opens it and saved as it saves.
                          INDEX NAME IMAGE..., converting nothing
   --transparent COLOR    cells of this colour become transparent (default white);
                          one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -284,7 +318,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
-                                -o ВЫХОД.ico | -d ПАПКА
+                                [--dither СПОСОБ] -o ВЫХОД.ico | -d ПАПКА
                iconedit-convert --list ВХОД...
 
 Преобразует значки, курсоры, растровые изображения, изображения, а также
@@ -305,6 +339,12 @@ is written in place, never replaced. Exit status: 0 when every file converted
                          преобразуя
   --transparent ЦВЕТ     клетки этого цвета становятся прозрачными (по
                          умолчанию white); допустимые цвета: %1
+  --dither СПОСОБ        как цвета изображения сводятся к 16 цветам:
+                         none: каждый пиксель — ближайший цвет (по умолчанию);
+                         ordered: мелкий правильный узор из двух цветов;
+                         diffusion: ошибка каждого пикселя передаётся
+                         соседям, самые тонкие переходы; значки и точечные
+                         рисунки сохраняют свои цвета
   --help                 показать эту справку
   --version              показать версию
 
@@ -333,30 +373,6 @@ is written in place, never replaced. Exit status: 0 when every file converted
 списком), 1, если хотя бы один не удалось обработать, 2 при неверной
 командной строке.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;iconedit-convert --help&apos;.</source>
-        <translation>Подробности см. в выводе команды «iconedit-convert --help».</translation>
-    </message>
-    <message>
-        <source>%1: icon %2</source>
-        <translation>%1: значок %2</translation>
-    </message>
-    <message>
-        <source>%1: not converted: %2 holds the icon of %3</source>
-        <translation>%1: не преобразован: в %2 уже записан значок из %3</translation>
-    </message>
-    <message>
-        <source>There is no icon %1: the file holds 1 icon</source>
-        <translation>Нет значка с номером %1: в файле только 1 значок</translation>
-    </message>
-    <message numerus="yes">
-        <source>There is no icon %1: the file holds %n icons</source>
-        <translation>
-            <numerusform>Нет значка с номером %1: в файле только %n значок</numerusform>
-            <numerusform>Нет значка с номером %1: в файле только %n значка</numerusform>
-            <numerusform>Нет значка с номером %1: в файле только %n значков</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -400,6 +416,26 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <message>
         <source>Save changes to the icon?</source>
         <translation>Сохранить изменения в значке?</translation>
+    </message>
+    <message>
+        <source>Nearest colours</source>
+        <translation>Ближайшие цвета</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Упорядоченный дизеринг</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Диффузия ошибки</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>В изображении больше цветов, чем в значке. Выберите способ их сокращения:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 из %3</translation>
     </message>
 </context>
 <context>
