@@ -58,10 +58,7 @@ int PaletteMatch::nearest(QRgb rgb) const {
 }
 
 bool PaletteMatch::allows(int index) const {
-    for (int k = 0; k < count_; ++k)
-        if (allowed_[k] == index)
-            return true;
-    return false;
+    return index >= 0 && index < int(kPalette.size()) && index != excluded_;
 }
 
 int PaletteMatch::nearest(const Lab& c) const {
