@@ -113,10 +113,10 @@ TEST(PaletteReduce, NearestGivesBandsAndDitheringMixes) {
 
 TEST(PaletteReduce, DitheringKeepsTheLightOfAFlatArea) {
     // How far the mean light of the reduced picture lies from the flat colour's.
-    const auto missed = [](QRgb flat, Dither d) {
+    const auto missed = [](QRgb flat, Dither d, Color trans = clWhite) {
         QImage picture(32, 32, QImage::Format_RGB32);
         picture.fill(flat);
-        const QImage out = paletteCells(picture, clWhite, d);
+        const QImage out = paletteCells(picture, trans, d);
         Linear mean;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
@@ -135,6 +135,8 @@ TEST(PaletteReduce, DitheringKeepsTheLightOfAFlatArea) {
     // A grey lies between two table greys: their mix in the right shares gives it exactly.
     for (QRgb grey : {qRgb(100, 100, 100), qRgb(160, 160, 160), qRgb(40, 40, 40)})
         EXPECT_LT(missed(grey, Dither::Ordered), 0.02) << std::hex << grey;
+    // Between silver and white, while white is no transparent colour.
+    EXPECT_LT(missed(qRgb(220, 220, 220), Dither::Ordered, clFuchsia), 0.02);
 }
 
 TEST(PaletteReduce, OpaqueWhiteOnTransparentMakesNoHoles) {
