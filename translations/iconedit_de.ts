@@ -222,10 +222,6 @@
         <translation>keine Eingabedatei</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list ist nicht mit -o, -d, --index oder --transparent kombinierbar</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>entweder -o AUSGABE.ico oder -d ORDNER angeben</translation>
     </message>
@@ -265,8 +261,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>unbekannte Dither-Art %1 (eine von: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list ist nicht mit -o, -d, --index, --transparent oder --dither kombinierbar</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -285,6 +289,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -308,7 +320,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
-                         -o AUSGABE.ico | -d ORDNER
+                         [--dither ART] -o AUSGABE.ico | -d ORDNER
         iconedit-convert --list EINGABE...
 
 Wandelt Symbole, Mauszeiger, Bitmaps, Bilder und die Symbole von Programmen
@@ -329,6 +341,13 @@ sie öffnet, und so gespeichert, wie er speichert.
   --transparent FARBE    Zellen dieser Farbe werden transparent (Vorgabe:
                          white); eine von:
 %1
+                         white); eine von: %1
+  --dither ART           wie die Farben eines Bildes zu den 16 Farben werden:
+                         none: jedes Pixel die nächste Farbe (Vorgabe);
+                         ordered: ein feines, regelmäßiges Muster aus zwei
+                         Farben; diffusion: der Fehler jedes Pixels geht an
+                         seine Nachbarn, die feinste Abstufung; Symbole und
+                         Bitmaps behalten ihre Farben, gleich welche ART
   --help                 diese Hilfe anzeigen
   --version              die Version anzeigen
 
@@ -403,6 +422,24 @@ fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Alle Symbole und Bilder</translation>
+        <source>Nearest colours</source>
+        <translation>Nächste Farben</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Geordnetes Dithering</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Fehlerdiffusion</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>Das Bild hat mehr Farben als das Symbol. Wählen Sie, wie sie reduziert werden:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
     </message>
 </context>
 <context>

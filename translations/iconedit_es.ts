@@ -222,10 +222,6 @@
         <translation>no hay ningún archivo de entrada</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list no admite -o, -d, --index ni --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>indique -o SALIDA.ico o bien -d CARPETA</translation>
     </message>
@@ -265,8 +261,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>tramado desconocido %1 (uno de: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list no admite -o, -d, --index, --transparent ni --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -285,6 +289,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -308,7 +320,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
-                      -o SALIDA.ico | -d CARPETA
+                      [--dither MODO] -o SALIDA.ico | -d CARPETA
      iconedit-convert --list ENTRADA...
 
 Convierte iconos, cursores, bitmaps, imágenes y los iconos de programas y
@@ -329,6 +341,13 @@ guarda como él guarda.
   --transparent COLOR    las celdas de este color se vuelven transparentes
                          (predeterminado: white); uno de:
 %1
+                         (predeterminado: white); uno de: %1
+  --dither MODO          cómo los colores de una imagen pasan a los 16 colores:
+                         none: cada píxel el color más cercano (por
+                         defecto); ordered: un patrón fino y regular de dos
+                         colores; diffusion: el error de cada píxel pasa a sus
+                         vecinos, el sombreado más fino; iconos y mapas de bits
+                         conservan sus colores
   --help                 muestra esta ayuda
   --version              muestra la versión
 
@@ -401,6 +420,24 @@ de comandos es incorrecta.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Todos los iconos e imágenes</translation>
+        <source>Nearest colours</source>
+        <translation>Colores más cercanos</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Tramado ordenado</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Difusión de error</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>La imagen tiene más colores que el icono. Elija cómo reducirlos:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
     </message>
 </context>
 <context>

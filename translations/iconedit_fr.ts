@@ -222,10 +222,6 @@
         <translation>aucun fichier d&apos;entrée</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>indiquez soit -o SORTIE.ico, soit -d DOSSIER</translation>
     </message>
@@ -265,8 +261,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>tramage inconnu %1 (valeurs possibles : none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent, ni --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -285,6 +289,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -308,7 +320,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
-                         -o SORTIE.ico | -d DOSSIER
+                         [--dither MÉTHODE] -o SORTIE.ico | -d DOSSIER
         iconedit-convert --list ENTRÉE...
 
 Convertit des icônes, des curseurs, des bitmaps, des images ainsi que les
@@ -330,6 +342,13 @@ entrée est ouverte et enregistrée exactement comme l&apos;éditeur le fait.
   --transparent COULEUR  rendre transparentes les cases de cette couleur (blanc
                          par défaut) ; valeurs possibles :
 %1
+                         par défaut) ; valeurs possibles : %1
+  --dither MÉTHODE       comment les couleurs d&apos;une image deviennent les 16
+                         couleurs : none : chaque pixel prend la couleur la
+                         plus proche (par défaut) ; ordered : un motif fin et
+                         régulier de deux couleurs ; diffusion : l&apos;erreur de
+                         chaque pixel passe à ses voisins, le dégradé le plus
+                         fin ; icônes et bitmaps gardent leurs couleurs
   --help                 afficher cette aide
   --version              afficher la version
 
@@ -404,6 +423,24 @@ de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&a
     <message>
         <source>All Icons and Pictures</source>
         <translation>Toutes les icônes et images</translation>
+        <source>Nearest colours</source>
+        <translation>Couleurs les plus proches</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Tramage ordonné</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Diffusion d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>L&apos;image a plus de couleurs que l&apos;icône. Choisissez comment les réduire :</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
     </message>
 </context>
 <context>

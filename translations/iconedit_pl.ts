@@ -222,10 +222,6 @@
         <translation>brak pliku wejściowego</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list nie przyjmuje opcji -o, -d, --index ani --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>należy podać -o WYJŚCIE.ico albo -d KATALOG</translation>
     </message>
@@ -266,8 +262,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>nieznany sposób ditheringu %1 (jeden z: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list nie przyjmuje opcji -o, -d, --index, --transparent ani --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -286,6 +290,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -309,7 +321,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
-                         -o WYJŚCIE.ico | -d KATALOG
+                         [--dither SPOSÓB] -o WYJŚCIE.ico | -d KATALOG
         iconedit-convert --list WEJŚCIE...
 
 Zamienia ikony, kursory, bitmapy, obrazy oraz ikony programów i bibliotek ikon
@@ -329,6 +341,13 @@ plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
   --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
                          (domyślnie white); jeden z:
 %1
+                         (domyślnie white); jeden z: %1
+  --dither SPOSÓB        jak kolory obrazu stają się 16 kolorami:
+                         none: każdy piksel najbliższy kolor (domyślnie);
+                         ordered: drobny, regularny wzór z dwóch kolorów;
+                         diffusion: błąd każdego piksela przechodzi na
+                         sąsiadów, najdelikatniejsze przejścia; ikony
+                         i bitmapy zachowują swoje kolory
   --help                 wyświetla tę pomoc
   --version              wyświetla wersję programu
 
@@ -403,6 +422,24 @@ przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
     <message>
         <source>All Icons and Pictures</source>
         <translation>Wszystkie ikony i obrazy</translation>
+        <source>Nearest colours</source>
+        <translation>Najbliższe kolory</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Dithering uporządkowany</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Dyfuzja błędu</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>Obraz ma więcej kolorów niż ikona. Wybierz sposób ich redukcji:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 z %3</translation>
     </message>
 </context>
 <context>

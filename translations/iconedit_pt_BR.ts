@@ -222,10 +222,6 @@
         <translation>nenhum arquivo de entrada</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list não aceita -o, -d, --index nem --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>informe -o SAÍDA.ico ou -d PASTA</translation>
     </message>
@@ -265,8 +261,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>pontilhamento desconhecido %1 (um de: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list não aceita -o, -d, --index, --transparent nem --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -285,6 +289,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -308,7 +320,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Uso: iconedit-convert [--transparent COR] ENTRADA... [--index N]
-                      -o SAÍDA.ico | -d PASTA
+                      [--dither MODO] -o SAÍDA.ico | -d PASTA
      iconedit-convert --list ENTRADA...
 
 Converte ícones, cursores, bitmaps, imagens e os ícones de programas e
@@ -330,6 +342,13 @@ salva.
   --transparent COR      as células desta cor ficam transparentes (padrão:
                          white); uma de:
 %1
+                         white); uma de: %1
+  --dither MODO          como as cores de uma imagem viram as 16 cores:
+                         none: cada pixel a cor mais próxima (padrão);
+                         ordered: um padrão fino e regular de duas cores;
+                         diffusion: o erro de cada pixel passa aos vizinhos,
+                         o sombreado mais fino; ícones e bitmaps mantêm
+                         suas cores
   --help                 mostra esta ajuda
   --version              mostra a versão
 
@@ -402,6 +421,24 @@ para uma linha de comando incorreta.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Todos os ícones e imagens</translation>
+        <source>Nearest colours</source>
+        <translation>Cores mais próximas</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Pontilhamento ordenado</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Difusão de erro</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>A imagem tem mais cores que o ícone. Escolha como reduzi-las:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
     </message>
 </context>
 <context>

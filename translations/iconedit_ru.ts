@@ -222,10 +222,6 @@
         <translation>не указан входной файл</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index or --transparent</source>
-        <translation>--list несовместим с -o, -d, --index и --transparent</translation>
-    </message>
-    <message>
         <source>give either -o OUTPUT.ico or -d FOLDER</source>
         <translation>укажите либо -o ВЫХОД.ico, либо -d ПАПКА</translation>
     </message>
@@ -266,8 +262,16 @@
         </translation>
     </message>
     <message>
+        <source>unknown dithering %1 (one of: none ordered diffusion)</source>
+        <translation>неизвестный способ дизеринга %1 (допустимые: none ordered diffusion)</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent or --dither</source>
+        <translation>--list несовместим с -o, -d, --index, --transparent и --dither</translation>
+    </message>
+    <message>
         <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        -o OUTPUT.ico | -d FOLDER
+                        [--dither HOW] -o OUTPUT.ico | -d FOLDER
        iconedit-convert --list INPUT...
 
 Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
@@ -286,6 +290,14 @@ input is opened as the editor opens it and saved as it saves.
   --transparent COLOR    cells of this colour become transparent (default
                          white); one of:
 %1
+  --transparent COLOR    cells of this colour become transparent (default white);
+                         one of: %1
+  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
   --help                 show this help
   --version              show the version
 
@@ -309,7 +321,7 @@ is written in place, never replaced. Exit status: 0 when every file converted
 (or was listed), 1 when any failed, 2 for a wrong command line.
 </source>
         <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
-                                -o ВЫХОД.ico | -d ПАПКА
+                                [--dither СПОСОБ] -o ВЫХОД.ico | -d ПАПКА
                iconedit-convert --list ВХОД...
 
 Преобразует значки, курсоры, растровые изображения, изображения, а также
@@ -331,6 +343,13 @@ is written in place, never replaced. Exit status: 0 when every file converted
   --transparent ЦВЕТ     клетки этого цвета становятся прозрачными (по
                          умолчанию white); допустимые цвета:
 %1
+                         умолчанию white); допустимые цвета: %1
+  --dither СПОСОБ        как цвета изображения сводятся к 16 цветам:
+                         none: каждый пиксель — ближайший цвет (по умолчанию);
+                         ordered: мелкий правильный узор из двух цветов;
+                         diffusion: ошибка каждого пикселя передаётся
+                         соседям, самые тонкие переходы; значки и точечные
+                         рисунки сохраняют свои цвета
   --help                 показать эту справку
   --version              показать версию
 
@@ -406,6 +425,24 @@ is written in place, never replaced. Exit status: 0 when every file converted
     <message>
         <source>All Icons and Pictures</source>
         <translation>Все значки и изображения</translation>
+        <source>Nearest colours</source>
+        <translation>Ближайшие цвета</translation>
+    </message>
+    <message>
+        <source>Ordered dithering</source>
+        <translation>Упорядоченный дизеринг</translation>
+    </message>
+    <message>
+        <source>Error diffusion</source>
+        <translation>Диффузия ошибки</translation>
+    </message>
+    <message>
+        <source>The picture has more colours than the icon. Choose how to reduce them:</source>
+        <translation>В изображении больше цветов, чем в значке. Выберите способ их сокращения:</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 из %3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/palette_reduce.h"
 #include "surface/color.h"
 
 #include <QIODevice>
@@ -29,6 +30,8 @@ struct Conversion {
     std::optional<std::size_t> index;
     // --sizes: the square sizes every icon file holds; empty for the sizes each icon has.
     std::vector<int> sizes;
+    // --dither: how pictures are brought down to the table's colours.
+    icon::Dither dither = icon::Dither::None;
 };
 // --list: the icons of each input, converting nothing.
 struct ListIcons {

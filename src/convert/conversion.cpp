@@ -38,8 +38,19 @@ icon::InputFile openInput(const QString& input) {
     return icon::InputFile::open(input, icon::NotAFile::Read);
 }
 
+std::optional<icon::Dither> ditherNamed(QStringView name) {
+    if (name == u"none")
+        return icon::Dither::None;
+    if (name == u"ordered")
+        return icon::Dither::Ordered;
+    if (name == u"diffusion")
+        return icon::Dither::Diffusion;
+    return std::nullopt;
+}
+
 std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
-                                                  std::optional<std::size_t> index) {
+                                                  std::optional<std::size_t> index,
+                                                  icon::Dither dither) {
     const std::vector<programs::FileIcon> icons = programs::readFileIcons(openInput(input));
     if (index && *index >= icons.size())
         throw EditorError(noIconNumbered(*index + 1, icons.size()));
@@ -50,7 +61,8 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
     for (std::size_t i = first; i < end; ++i) {
         ConvertedIcon each{i + 1, {}, icons[i].error, {}};
         if (each.error.isEmpty()) {
-            const icon::OpenedPicture& picture = icons[i].picture;
+            icon::OpenedPicture picture = icons[i].picture;
+            picture.dither = dither;
             icon::placeOnTransfer(picture, imTrans_, transColor);
             const surface::IconImage grid = icon::iconOfTransfer(imTrans_, transColor);
             // Opened and saved with nothing changed: the family's images stay as they were.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icon/input_file.h"
+#include "icon/palette_reduce.h"
 #include "surface/color.h"
 #include "surface/raster.h"
 
@@ -50,8 +51,10 @@ class Converter {
     // `index` (from 0) picks one icon; without it every icon is converted. Throws the editor's own
     // error when the file cannot be read, and a message naming the count for an index beyond it; a
     // damaged icon among good ones carries its own error.
+    // A picture's colours come down to the table's as `dither` asks; icons and bitmaps keep theirs.
     std::vector<ConvertedIcon> iconFilesOf(const QString& input, surface::Color transColor,
-                                           std::optional<std::size_t> index);
+                                           std::optional<std::size_t> index,
+                                           icon::Dither dither = icon::Dither::None);
     // The icon at `index` (from 0) alone; throws its error too.
     QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,
                           std::size_t index = 0);
@@ -60,6 +63,9 @@ class Converter {
     std::vector<int> sizes_;
     surface::Raster imTrans_{32, 32};
 };
+
+// The dithering a --dither value names: "none", "ordered" or "diffusion".
+std::optional<icon::Dither> ditherNamed(QStringView name);
 
 // One file's icon at `index` (from 0) through a converter of its own.
 QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,

@@ -20,9 +20,9 @@ constexpr qsizetype kInputsPerThread = 32;
 constexpr qsizetype kAhead = 256;
 
 Converted convertOne(Converter& converter, const QString& input, surface::Color transColor,
-                     std::optional<std::size_t> index) {
+                     std::optional<std::size_t> index, icon::Dither dither) {
     try {
-        return {converter.iconFilesOf(input, transColor, index), {}};
+        return {converter.iconFilesOf(input, transColor, index, dither), {}};
     } catch (const surface::EditorError& error) {
         return {{}, error.message()};
     } catch (const std::exception& error) {
@@ -33,7 +33,7 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
 } // namespace
 
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
-                    std::optional<std::size_t> index,
+                    std::optional<std::size_t> index, icon::Dither dither,
                     const std::function<void(qsizetype, Converted&&)>& take,
                     const std::vector<int>& sizes) {
     const qsizetype count = inputs.size();
@@ -42,7 +42,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
     if (threads < 1) {
         Converter converter(sizes);
         for (qsizetype i = 0; i < count; ++i)
-            take(i, convertOne(converter, inputs[i], transColor, index));
+            take(i, convertOne(converter, inputs[i], transColor, index, dither));
         return;
     }
 
@@ -70,7 +70,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
                 return;
             const qsizetype i = next++;
             lock.unlock();
-            Converted outcome = convertOne(converter, inputs[i], transColor, index);
+            Converted outcome = convertOne(converter, inputs[i], transColor, index, dither);
             lock.lock();
             outcomes[static_cast<std::size_t>(i)] = std::move(outcome);
             done[static_cast<std::size_t>(i)] = 1;

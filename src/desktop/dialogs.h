@@ -22,8 +22,8 @@ struct IconChoice {
 // Everything the main window asks or tells the user in a dialog of its own: the Open and Save
 // dialogs with what they remember between uses (the Open dialog's starting place and last chosen
 // file, the file name the Save dialog proposes), the error report, the question about unsaved
-// changes and the icon chooser. The window is given one; tests give it one that answers from a
-// script.
+// changes, the icon chooser and the choice of how a picture's colours are reduced. The window is
+// given one; tests give it one that answers from a script.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -56,6 +56,13 @@ class Dialogs {
     std::optional<std::size_t> chooseIcon(const std::vector<IconChoice>& icons) {
         return runIconChooser(icons);
     }
+    // Shows a picture reduced to the 16 colours in each of the ways the program offers (nearest
+    // colours, ordered dithering, error diffusion, in that order), `selected` selected, and waits
+    // for a choice: the index of the way taken, or nothing when the user cancels.
+    std::optional<std::size_t> chooseReduction(const std::vector<QImage>& results,
+                                               std::size_t selected) {
+        return runReductionChooser(results, selected);
+    }
 
   protected:
     virtual std::optional<QString> runOpenDialog(const QString& initialDir) = 0;
@@ -63,6 +70,8 @@ class Dialogs {
     virtual void report(const QString& title, const QString& text) = 0;
     virtual SaveChangesAnswer runSaveChangesQuestion() = 0;
     virtual std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) = 0;
+    virtual std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
+                                                           std::size_t selected) = 0;
 
   private:
     QString openInitialDir_;

@@ -3,6 +3,7 @@
 #include "desktop/error_report.h"
 #include "desktop/file_dialogs.h"
 #include "desktop/icon_chooser.h"
+#include "desktop/reduction_chooser.h"
 #include "desktop/save_changes_question.h"
 
 #include <QFileDialog>
@@ -38,6 +39,14 @@ SaveChangesAnswer QtDialogs::runSaveChangesQuestion() {
 
 std::optional<std::size_t> QtDialogs::runIconChooser(const std::vector<IconChoice>& icons) {
     IconChooser chooser(icons, parent_);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.chosen();
+}
+
+std::optional<std::size_t> QtDialogs::runReductionChooser(const std::vector<QImage>& results,
+                                                          std::size_t selected) {
+    ReductionChooser chooser(results, selected, parent_);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.chosen();

@@ -8,7 +8,7 @@
 namespace desktop {
 
 // The dialogs as Qt shows them: QFileDialog for Open and Save, QMessageBox for the report and
-// the question, IconChooser for the icons of a file.
+// the question, IconChooser for the icons of a file, ReductionChooser for a picture's colours.
 class QtDialogs : public Dialogs {
   public:
     void setParentWindow(QWidget* window) override { parent_ = window; }
@@ -19,6 +19,8 @@ class QtDialogs : public Dialogs {
     void report(const QString& title, const QString& text) override;
     SaveChangesAnswer runSaveChangesQuestion() override;
     std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) override;
+    std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
+                                                   std::size_t selected) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -15,6 +15,7 @@ const QString kApplication = QStringLiteral("IconEdit");
 const QString kFormTop = QStringLiteral("formtop");
 const QString kFormLeft = QStringLiteral("formleft");
 const QString kInitialDir = QStringLiteral("InitialDir");
+const QString kReduction = QStringLiteral("Reduction");
 
 std::optional<int> readInt(QSettings& store, const QString& name) {
     const QVariant v = store.value(name);
@@ -73,6 +74,17 @@ StoredSettings readUserSettings(QSettings& store) {
 
 void writeInitialDir(QSettings& store, const QString& initialDir) {
     writeValue(store, kInitialDir, initialDir);
+}
+
+std::optional<std::size_t> readReduction(QSettings& store, std::size_t count) {
+    const std::optional<int> index = readInt(store, kReduction);
+    if (!index || *index < 0 || std::size_t(*index) >= count)
+        return std::nullopt;
+    return std::size_t(*index);
+}
+
+void writeReduction(QSettings& store, std::size_t index) {
+    writeValue(store, kReduction, int(index));
 }
 
 void writeUserSettings(QSettings& store, const QString& initialDir, int top, int left) {

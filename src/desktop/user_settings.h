@@ -28,4 +28,11 @@ void writeUserSettings(QSettings& store, const QString& initialDir, int top, int
 // "formleft" stay as they are.
 void writeInitialDir(QSettings& store, const QString& initialDir);
 
+// The way of reducing a picture's colours chosen last (an index, as Dialogs::chooseReduction
+// counts them), stored as "Reduction"; nothing when none is stored or it is no index below
+// `count`.
+std::optional<std::size_t> readReduction(QSettings& store, std::size_t count);
+// Stores it, made durable; a failure raises as above.
+void writeReduction(QSettings& store, std::size_t index);
+
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include "icon/ico_directory.h"
 #include "icon/icon_family.h"
 #include "icon/input_file.h"
+#include "icon/palette_reduce.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ struct OpenedPicture {
     IconFamily family;
     QImage bitmap;
     QImage picture;
+    // How a picture's colours are brought down to the table's when it is placed.
+    Dither dither = Dither::None;
 };
 
 // The picture a file holds. A name ending in .ico or .bmp (any letter case, see extensionOf)

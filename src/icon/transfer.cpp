@@ -36,7 +36,7 @@ void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Col
         break;
     }
     case OpenedPicture::Kind::Picture: {
-        const QImage cells = paletteCells(picture.picture, transColor);
+        const QImage cells = paletteCells(picture.picture, transColor, picture.dither);
         Raster placed(cells.width(), cells.height());
         placed.setImage(cells);
         imTrans.draw(placed);

@@ -16,8 +16,8 @@ QString extensionOf(const QString& path);
 
 // The transfer raster filled with the transparent colour, then the picture drawn on it: an
 // icon through its mask, a bitmap 1:1 at the top left, a picture reduced to the table colours
-// with `transColor` for its see-through pixels, 1:1 at the top left (cells beyond a bitmap or
-// picture keep the fill).
+// as its `dither` asks, with `transColor` for its see-through pixels, 1:1 at the top left (cells
+// beyond a bitmap or picture keep the fill).
 void placeOnTransfer(const OpenedPicture& picture, surface::Raster& imTrans,
                      surface::Color transColor);
 

@@ -1,6 +1,7 @@
 // Commands beside the buttons: the keys, Redo and the clipboard.
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
+#include "icon/picture_fit.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "widgets/image_view.h"
@@ -66,9 +67,10 @@ void TZumbel::pasteIcon() {
     if (pasted.isNull())
         return;
     icon::OpenedPicture picture;
-    picture.kind = icon::OpenedPicture::Kind::Bitmap;
-    picture.bitmap = icon::pictureForCells(pasted, TransColor);
-    placeAsStep(picture);
+    picture.kind = icon::OpenedPicture::Kind::Picture;
+    picture.picture = icon::fitPicture(pasted);
+    if (chooseReduction(picture))
+        placeAsStep(picture);
 }
 
 } // namespace window

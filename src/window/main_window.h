@@ -161,6 +161,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // The icon of the file to open, read in full, chosen by the user where the file holds
     // several; nothing when the choice is cancelled.
     std::optional<icon::OpenedPicture> pictureToOpen(const QString& path);
+    // How a picture's colours come down to the table's, as the user chooses it (the choice of
+    // last time selected, and remembered); false when the choice is cancelled. Anything but a
+    // picture, and a picture that every way reduces alike, is left as it is without a question.
+    bool chooseReduction(icon::OpenedPicture& picture);
     void connectHandlers();
     void selectTool(int code, TSpeedButton* button);
     void scroll(history::ScrollDirection direction);

@@ -43,7 +43,10 @@ std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path) {
     }
     if (!icons[index].error.isEmpty())
         throw surface::EditorError(icons[index].error);
-    return icons[index].picture;
+    icon::OpenedPicture picture = icons[index].picture;
+    if (!chooseReduction(picture))
+        return std::nullopt;
+    return picture;
 }
 
 void TZumbel::BuOpenClick() {

@@ -4,12 +4,14 @@
 #include "convert_support.h"
 #include "icon/ico_reader.h"
 #include "icon/ico_writer.h"
+#include "icon/picture_fit.h"
 #include "surface/editor_error.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -299,6 +301,11 @@ TEST(CommandLine, WrongCommandLinesConvertNothing) {
         {{"--list", in, "-o", out}, "iconedit-convert: --list takes no -o, -d"},
         {{"--list", in, "--index", "1"}, "iconedit-convert: --list takes no -o, -d"},
         {{"--list"}, "iconedit-convert: no input file"},
+        {{in, "-o", out, "--dither"}, "iconedit-convert: --dither needs a value"},
+        {{in, "-o", out, "--dither", "floyd"},
+         "iconedit-convert: unknown dithering floyd (one of: none ordered diffusion)"},
+        {{in, "-o", out, "--dither=Ordered"}, "iconedit-convert: unknown dithering Ordered"},
+        {{"--list", in, "--dither", "none"}, "iconedit-convert: --list takes no -o, -d"},
     };
     for (const Case& c : cases) {
         const Outcome r = runCommand(c.args);
@@ -430,5 +437,45 @@ TEST(Convert, ALongListConvertsAsOneByOne) {
             EXPECT_FALSE(QFile::exists(output));
         else
             EXPECT_EQ(fileBytes(output), convert::iconFileOf(input, clRed)) << output.toStdString();
+    }
+}
+
+TEST(Convert, DitherShapesPicturesOnlyAndEachWayAsTheWindowHasIt) {
+    QTemporaryDir dir;
+    // Blue to yellow, every row alike: each way gives another icon.
+    QImage gradient(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            gradient.setPixel(x, y, qRgb(x * 255 / 31, x * 255 / 31, 255 - x * 255 / 31));
+    const QString picture = dir.filePath("gradient.png");
+    ASSERT_TRUE(gradient.save(picture, "PNG"));
+    struct Way {
+        const char* name;
+        icon::Dither dither;
+    };
+    const Way ways[] = {{"none", icon::Dither::None},
+                        {"ordered", icon::Dither::Ordered},
+                        {"diffusion", icon::Dither::Diffusion}};
+    QList<QByteArray> made;
+    for (const Way& way : ways) {
+        const QString out = dir.filePath(QStringLiteral("%1.ico").arg(way.name));
+        const Outcome r = runCommand({"--dither", way.name, picture, "-o", out});
+        ASSERT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+        const IconImage icon = icon::decodeIco(fileBytes(out));
+        const QImage expected = icon::paletteCells(gradient, clWhite, way.dither);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(icon.colorAt(x, y), fromQRgb(expected.pixel(x, y)))
+                    << way.name << " at " << x << ", " << y;
+        EXPECT_FALSE(made.contains(fileBytes(out))) << way.name;
+        made << fileBytes(out);
+    }
+    EXPECT_EQ(made.front(), convert::iconFileOf(picture)) << "none is the default";
+    // Icons and bitmaps keep their colours whatever the way.
+    for (const char* file : {"bmp_24bit.bmp", "ico_24bit.ico"}) {
+        const QString out = dir.filePath("kept.ico");
+        const Outcome r = runCommand({"--dither=diffusion", fixture(file), "-o", out});
+        EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+        EXPECT_EQ(fileBytes(out), convert::iconFileOf(fixture(file))) << file;
     }
 }

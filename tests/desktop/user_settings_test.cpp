@@ -58,6 +58,23 @@ TEST_F(SettingsTest, WrittenValuesReadBack) {
     EXPECT_EQ(read.initialDir, QString("/home/u/pic, one.ico"));
 }
 
+TEST_F(SettingsTest, TheReductionChosenLastReadsBackAndNothingElseDoes) {
+    {
+        auto store = openUserSettings();
+        EXPECT_FALSE(readReduction(*store, 3)) << "none stored";
+        writeReduction(*store, 2);
+        writeUserSettings(*store, "/a.ico", 1, 2);
+    }
+    auto store = openUserSettings();
+    EXPECT_EQ(readReduction(*store, 3), 2u);
+    EXPECT_FALSE(readReduction(*store, 2)) << "no way of that index";
+    EXPECT_EQ(readUserSettings(*store).formleft, 2) << "the other values are as they were";
+    for (const QVariant& odd : {QVariant(-1), QVariant(QStringLiteral("two")), QVariant(3)}) {
+        store->setValue(QStringLiteral("Reduction"), odd);
+        EXPECT_FALSE(readReduction(*store, 3)) << odd.toString().toStdString();
+    }
+}
+
 TEST_F(SettingsTest, AStoreThatCannotBeWrittenNamesTheFirstValue) {
     auto store = openUserSettings();
     ASSERT_TRUE(store);

@@ -35,6 +35,14 @@ class ScriptedDialogs : public desktop::Dialogs {
     bool chooserExpected = false;
     std::optional<std::size_t> chooserAnswer;
     std::vector<desktop::IconChoice> iconsShown;
+    // How often the choice of a picture's reduction was shown, with what and what selected; it
+    // answers `reductionAnswer`, or without one takes the selected way as Enter would; nothing
+    // when `reductionCancelled`.
+    int reductionAsked = 0;
+    std::vector<QImage> reductionsShown;
+    std::size_t reductionSelected = 0;
+    std::optional<std::size_t> reductionAnswer;
+    bool reductionCancelled = false;
 
   protected:
     std::optional<QString> nextAnswer() {
@@ -67,6 +75,15 @@ class ScriptedDialogs : public desktop::Dialogs {
         if (!chooserExpected)
             ADD_FAILURE() << "An icon chooser no test expected, for " << icons.size() << " icons";
         return chooserExpected ? chooserAnswer : std::nullopt;
+    }
+    std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
+                                                   std::size_t selected) override {
+        ++reductionAsked;
+        reductionsShown = results;
+        reductionSelected = selected;
+        if (reductionCancelled)
+            return std::nullopt;
+        return reductionAnswer.value_or(selected);
     }
 };
 

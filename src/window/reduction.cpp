@@ -1,0 +1,48 @@
+// The choice of how a picture's colours come down to the table's.
+#include "desktop/user_settings.h"
+#include "icon/opened_picture.h"
+#include "icon/picture_fit.h"
+#include "surface/editor_error.h"
+#include "window/main_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace window {
+
+namespace {
+
+// In the order the chooser shows them.
+constexpr std::array kWays = {icon::Dither::None, icon::Dither::Ordered, icon::Dither::Diffusion};
+
+} // namespace
+
+bool TZumbel::chooseReduction(icon::OpenedPicture& picture) {
+    if (picture.kind != icon::OpenedPicture::Kind::Picture)
+        return true;
+    std::vector<QImage> results;
+    for (icon::Dither way : kWays)
+        results.push_back(icon::paletteCells(picture.picture, TransColor, way));
+    // A picture already in the table's colours comes out the same every way: nothing to ask.
+    if (std::all_of(results.begin(), results.end(),
+                    [&](const QImage& r) { return r == results.front(); })) {
+        picture.dither = icon::Dither::None;
+        return true;
+    }
+    const auto store = desktop::openUserSettings();
+    const std::size_t last = store ? desktop::readReduction(*store, kWays.size()).value_or(0) : 0;
+    const std::optional<std::size_t> chosen = dialogs().chooseReduction(results, last);
+    if (!chosen || *chosen >= kWays.size())
+        return false;
+    picture.dither = kWays[*chosen];
+    // Only a convenience for the next time: a store that cannot be written costs nothing more.
+    if (store && *chosen != last) {
+        try {
+            desktop::writeReduction(*store, *chosen);
+        } catch (const surface::EditorError&) {
+        }
+    }
+    return true;
+}
+
+} // namespace window
