@@ -276,6 +276,163 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list ist nicht mit -o, -d, --index, --transparent, --dither oder --sizes kombinierbar</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
+                         [--dither ART] [--sizes LIST]
+                         -o AUSGABE.ico | -d ORDNER
+        iconedit-convert --list EINGABE...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Wandelt Symbole, Mauszeiger, Bitmaps, Bilder und die Symbole von Programmen
+und Symbolbibliotheken in die Symboldateien mit 32 x 32 Pixeln und 16 Farben
+um, die Icon Editor speichert: Jede Eingabe wird so geöffnet, wie der Editor
+sie öffnet, und so gespeichert, wie er speichert.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Ein Symbol in mehreren Größen behält sie alle, jedes Bild so, wie es gelesen
+wurde; ein Bild oder eine Bitmap ergibt ein Bild mit 32 x 32 Pixeln. Eine
+EINGABE - ist die Standardeingabe.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o AUSGABE.ico         das Symbol der einen EINGABE in AUSGABE.ico schreiben;
+                         - schreibt es in die Standardausgabe
+  -d ORDNER              das Symbol jeder EINGABE in ORDNER schreiben, benannt
+                         nach der Eingabe mit der Endung .ico; eine Eingabe
+                         mit mehreren Symbolen ergibt je eine Datei pro Symbol,
+                         NAME-1.ico, NAME-2.ico, ...
+  --index N              das N-te Symbol (ab 1) jeder EINGABE umwandeln; ohne
+                         diese Option das erste, mit -d jedes Symbol
+  --list                 die Symbole jeder EINGABE ausgeben, je eine Zeile:
+                         INDEX NAME BILD..., ohne etwas umzuwandeln
+  --transparent FARBE    Zellen dieser Farbe werden transparent (Vorgabe:
+                         white); eine von:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither ART           wie die Farben eines Bildes zu den 16 Farben werden:
+                         none: jedes Pixel die nächste Farbe (Vorgabe);
+                         ordered: ein feines, regelmäßiges Muster aus zwei
+                         Farben; diffusion: der Fehler jedes Pixels geht an
+                         seine Nachbarn, die feinste Abstufung; Symbole und
+                         Bitmaps behalten ihre Farben, gleich welche ART
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           jeder Symboldatei genau diese Größen geben, etwa
+                         16,24,32,48,256: eine fehlende Größe bis 48 wird aus
+                         der nächsten gezeichneten gemacht, eine größere ist
+                         das Bild 32 x 32 (oder 48 x 48) um ganze Pixel
+                         vergrößert, und 256 wird als PNG gespeichert
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 diese Hilfe anzeigen
+  --version              die Version anzeigen
+
+Namen, die auf .ico oder .bmp enden (gleich in welcher Schreibweise), werden
+als Symbole bzw. Bitmaps gelesen; jede andere Eingabe wird nach ihrem Inhalt
+gelesen: ein Programm oder eine Symbolbibliothek (.exe, .dll, .icl, ...), ein
+Symbol, ein Mauszeiger, eine Bitmap oder ein Bild. Die Symbole eines Programms
+folgen der Reihenfolge seiner Ressourcen. Eine Datei, die sich nicht lesen
+lässt oder bei der ein Fehler auftritt, wird auf stderr gemeldet, und die
+übrigen werden trotzdem umgewandelt. Mit -d wird eine Eingabe, deren
+Symbolname bereits von einer früheren Eingabe desselben Laufs belegt ist,
+gemeldet und nicht geschrieben.
+
+--list gibt für jedes Symbol seinen Index, seinen Ressourcennamen oder seine
+Ressourcennummer (- bei einer Datei, die selbst ein einzelnes Symbol oder Bild
+ist) und seine Bilder als BREITExHÖHExBITS (BREITExHÖHE bei einer Bitmap oder
+einem Bild) aus, durch Leerzeichen getrennt; bei mehreren Eingaben beginnt
+jede Zeile mit „EINGABE: “.
+
+Jede Symboldatei wird zunächst in eine temporäre Datei daneben geschrieben und
+erst, wenn sie vollständig ist, über die alte umbenannt, sodass ein Fehler nie
+eine beschädigte Datei hinterlässt. Endet der Befehl mit 0, liegt jede von ihm
+geschriebene Symboldatei auf dem Datenträger und übersteht einen Stromausfall.
+Eine vorhandene Ausgabe, die keine Datei ist (ein Gerät oder eine benannte
+Pipe), wird an Ort und Stelle beschrieben und nie ersetzt. Rückgabewert: 0,
+wenn jede Datei umgewandelt (oder aufgelistet) wurde, 1, wenn eine davon
+fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Ein als PNG gespeichertes Bild wird mit :png dahinter aufgeführt
+(256x256x32:png); Bilder eines Symbols, die sich nicht lesen lassen, werden auf
+stderr genannt und weggelassen.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -563,166 +720,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Bild nach unten verschieben</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
-                         [--dither ART] [--sizes LIST]
-                         -o AUSGABE.ico | -d ORDNER
-        iconedit-convert --list EINGABE...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Wandelt Symbole, Mauszeiger, Bitmaps, Bilder und die Symbole von Programmen
-und Symbolbibliotheken in die Symboldateien mit 32 x 32 Pixeln und 16 Farben
-um, die Icon Editor speichert: Jede Eingabe wird so geöffnet, wie der Editor
-sie öffnet, und so gespeichert, wie er speichert.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Ein Symbol in mehreren Größen behält sie alle, jedes Bild so, wie es gelesen
-wurde; ein Bild oder eine Bitmap ergibt ein Bild mit 32 x 32 Pixeln. Eine
-EINGABE - ist die Standardeingabe.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o AUSGABE.ico         das Symbol der einen EINGABE in AUSGABE.ico schreiben;
-                         - schreibt es in die Standardausgabe
-  -d ORDNER              das Symbol jeder EINGABE in ORDNER schreiben, benannt
-                         nach der Eingabe mit der Endung .ico; eine Eingabe
-                         mit mehreren Symbolen ergibt je eine Datei pro Symbol,
-                         NAME-1.ico, NAME-2.ico, ...
-  --index N              das N-te Symbol (ab 1) jeder EINGABE umwandeln; ohne
-                         diese Option das erste, mit -d jedes Symbol
-  --list                 die Symbole jeder EINGABE ausgeben, je eine Zeile:
-                         INDEX NAME BILD..., ohne etwas umzuwandeln
-  --transparent FARBE    Zellen dieser Farbe werden transparent (Vorgabe:
-                         white); eine von:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither ART           wie die Farben eines Bildes zu den 16 Farben werden:
-                         none: jedes Pixel die nächste Farbe (Vorgabe);
-                         ordered: ein feines, regelmäßiges Muster aus zwei
-                         Farben; diffusion: der Fehler jedes Pixels geht an
-                         seine Nachbarn, die feinste Abstufung; Symbole und
-                         Bitmaps behalten ihre Farben, gleich welche ART
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           jeder Symboldatei genau diese Größen geben, etwa
-                         16,24,32,48,256: eine fehlende Größe bis 48 wird aus
-                         der nächsten gezeichneten gemacht, eine größere ist
-                         das Bild 32 x 32 (oder 48 x 48) um ganze Pixel
-                         vergrößert, und 256 wird als PNG gespeichert
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 diese Hilfe anzeigen
-  --version              die Version anzeigen
-
-Namen, die auf .ico oder .bmp enden (gleich in welcher Schreibweise), werden
-als Symbole bzw. Bitmaps gelesen; jede andere Eingabe wird nach ihrem Inhalt
-gelesen: ein Programm oder eine Symbolbibliothek (.exe, .dll, .icl, ...), ein
-Symbol, ein Mauszeiger, eine Bitmap oder ein Bild. Die Symbole eines Programms
-folgen der Reihenfolge seiner Ressourcen. Eine Datei, die sich nicht lesen
-lässt oder bei der ein Fehler auftritt, wird auf stderr gemeldet, und die
-übrigen werden trotzdem umgewandelt. Mit -d wird eine Eingabe, deren
-Symbolname bereits von einer früheren Eingabe desselben Laufs belegt ist,
-gemeldet und nicht geschrieben.
-
---list gibt für jedes Symbol seinen Index, seinen Ressourcennamen oder seine
-Ressourcennummer (- bei einer Datei, die selbst ein einzelnes Symbol oder Bild
-ist) und seine Bilder als BREITExHÖHExBITS (BREITExHÖHE bei einer Bitmap oder
-einem Bild) aus, durch Leerzeichen getrennt; bei mehreren Eingaben beginnt
-jede Zeile mit „EINGABE: “.
-
-Jede Symboldatei wird zunächst in eine temporäre Datei daneben geschrieben und
-erst, wenn sie vollständig ist, über die alte umbenannt, sodass ein Fehler nie
-eine beschädigte Datei hinterlässt. Endet der Befehl mit 0, liegt jede von ihm
-geschriebene Symboldatei auf dem Datenträger und übersteht einen Stromausfall.
-Eine vorhandene Ausgabe, die keine Datei ist (ein Gerät oder eine benannte
-Pipe), wird an Ort und Stelle beschrieben und nie ersetzt. Rückgabewert: 0,
-wenn jede Datei umgewandelt (oder aufgelistet) wurde, 1, wenn eine davon
-fehlschlug, 2 bei einer fehlerhaften Befehlszeile.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Ein als PNG gespeichertes Bild wird mit :png dahinter aufgeführt
-(256x256x32:png); Bilder eines Symbols, die sich nicht lesen lassen, werden auf
-stderr genannt und weggelassen.
-</translation>
     </message>
 </context>
 </TS>

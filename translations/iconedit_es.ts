@@ -276,6 +276,160 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list no admite -o, -d, --index, --transparent, --dither ni --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
+                      [--dither MODO] [--sizes LIST]
+                      -o SALIDA.ico | -d CARPETA
+     iconedit-convert --list ENTRADA...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Convierte iconos, cursores, bitmaps, imágenes y los iconos de programas y
+bibliotecas de iconos en los archivos de icono de 32 x 32 y 16 colores que
+guarda el Editor de iconos: cada entrada se abre como la abre el editor y se
+guarda como él guarda.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Un icono de varios tamaños los conserva todos, cada imagen tal como se leyó;
+una imagen o un mapa de bits da una sola imagen de 32 x 32. Una ENTRADA - es la
+entrada estándar.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o SALIDA.ico          escribe el icono de la única ENTRADA en SALIDA.ico;
+                         con - lo escribe en la salida estándar
+  -d CARPETA             escribe el icono de cada ENTRADA en CARPETA, con el
+                         nombre de la entrada y la extensión .ico; una entrada
+                         con varios iconos da un archivo por icono,
+                         NOMBRE-1.ico, NOMBRE-2.ico, ...
+  --index N              convierte el icono número N (desde 1) de cada
+                         ENTRADA; sin esta opción, el primero, o con -d todos
+  --list                 muestra los iconos de cada ENTRADA, uno por línea:
+                         ÍNDICE NOMBRE IMAGEN..., sin convertir nada
+  --transparent COLOR    las celdas de este color se vuelven transparentes
+                         (predeterminado: white); uno de:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither MODO          cómo los colores de una imagen pasan a los 16 colores:
+                         none: cada píxel el color más cercano (por
+                         defecto); ordered: un patrón fino y regular de dos
+                         colores; diffusion: el error de cada píxel pasa a sus
+                         vecinos, el sombreado más fino; iconos y mapas de bits
+                         conservan sus colores
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           dar a cada archivo de icono exactamente estos tamaños,
+                         como 16,24,32,48,256: un tamaño que falta hasta 48 se
+                         hace del dibujado más cercano, uno mayor es la imagen
+                         de 32 x 32 (o 48 x 48) ampliada por píxeles enteros,
+                         y 256 se guarda como PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 muestra esta ayuda
+  --version              muestra la versión
+
+Los nombres que terminan en .ico o .bmp (en mayúsculas o minúsculas) se leen
+como iconos y bitmaps; cualquier otra entrada se lee según lo que contiene: un
+programa o biblioteca de iconos (.exe, .dll, .icl, ...), un icono, un cursor,
+un bitmap o una imagen. Los iconos de un programa siguen el orden de sus
+recursos. Un archivo que no se puede leer, o cuya conversión falla, se notifica
+en stderr y los demás se convierten igualmente. Con -d, una entrada cuyo nombre
+de icono ya ha usado una entrada anterior de la misma ejecución se notifica y
+no se escribe.
+
+--list muestra, para cada icono, su índice, su nombre o número de recurso
+(- si el archivo es en sí un solo icono o imagen) y sus imágenes como
+ANCHOxALTOxBITS (ANCHOxALTO para un bitmap o una imagen), separados por
+espacios; con varias entradas, cada línea empieza por &quot;ENTRADA: &quot;.
+
+Cada archivo de icono se escribe en un archivo temporal junto a él, que solo
+sustituye al antiguo una vez completo, de modo que un fallo nunca deja un
+archivo dañado. Cuando el comando termina con 0, todos los archivos de icono
+que ha escrito están en el disco y sobreviven a un corte de corriente. Una
+salida que existe y no es un archivo (un dispositivo o una tubería con nombre)
+se escribe en su sitio, nunca se sustituye. Estado de salida: 0 si todos los
+archivos se han convertido (o listado), 1 si alguno ha fallado, 2 si la línea
+de comandos es incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Una imagen guardada como PNG se lista con :png detrás (256x256x32:png); las
+imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -563,163 +717,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Desplazar hacia abajo</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o SALIDA.ico | -d CARPETA
-     iconedit-convert --list ENTRADA...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Convierte iconos, cursores, bitmaps, imágenes y los iconos de programas y
-bibliotecas de iconos en los archivos de icono de 32 x 32 y 16 colores que
-guarda el Editor de iconos: cada entrada se abre como la abre el editor y se
-guarda como él guarda.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Un icono de varios tamaños los conserva todos, cada imagen tal como se leyó;
-una imagen o un mapa de bits da una sola imagen de 32 x 32. Una ENTRADA - es la
-entrada estándar.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o SALIDA.ico          escribe el icono de la única ENTRADA en SALIDA.ico;
-                         con - lo escribe en la salida estándar
-  -d CARPETA             escribe el icono de cada ENTRADA en CARPETA, con el
-                         nombre de la entrada y la extensión .ico; una entrada
-                         con varios iconos da un archivo por icono,
-                         NOMBRE-1.ico, NOMBRE-2.ico, ...
-  --index N              convierte el icono número N (desde 1) de cada
-                         ENTRADA; sin esta opción, el primero, o con -d todos
-  --list                 muestra los iconos de cada ENTRADA, uno por línea:
-                         ÍNDICE NOMBRE IMAGEN..., sin convertir nada
-  --transparent COLOR    las celdas de este color se vuelven transparentes
-                         (predeterminado: white); uno de:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither MODO          cómo los colores de una imagen pasan a los 16 colores:
-                         none: cada píxel el color más cercano (por
-                         defecto); ordered: un patrón fino y regular de dos
-                         colores; diffusion: el error de cada píxel pasa a sus
-                         vecinos, el sombreado más fino; iconos y mapas de bits
-                         conservan sus colores
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           dar a cada archivo de icono exactamente estos tamaños,
-                         como 16,24,32,48,256: un tamaño que falta hasta 48 se
-                         hace del dibujado más cercano, uno mayor es la imagen
-                         de 32 x 32 (o 48 x 48) ampliada por píxeles enteros,
-                         y 256 se guarda como PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 muestra esta ayuda
-  --version              muestra la versión
-
-Los nombres que terminan en .ico o .bmp (en mayúsculas o minúsculas) se leen
-como iconos y bitmaps; cualquier otra entrada se lee según lo que contiene: un
-programa o biblioteca de iconos (.exe, .dll, .icl, ...), un icono, un cursor,
-un bitmap o una imagen. Los iconos de un programa siguen el orden de sus
-recursos. Un archivo que no se puede leer, o cuya conversión falla, se notifica
-en stderr y los demás se convierten igualmente. Con -d, una entrada cuyo nombre
-de icono ya ha usado una entrada anterior de la misma ejecución se notifica y
-no se escribe.
-
---list muestra, para cada icono, su índice, su nombre o número de recurso
-(- si el archivo es en sí un solo icono o imagen) y sus imágenes como
-ANCHOxALTOxBITS (ANCHOxALTO para un bitmap o una imagen), separados por
-espacios; con varias entradas, cada línea empieza por &quot;ENTRADA: &quot;.
-
-Cada archivo de icono se escribe en un archivo temporal junto a él, que solo
-sustituye al antiguo una vez completo, de modo que un fallo nunca deja un
-archivo dañado. Cuando el comando termina con 0, todos los archivos de icono
-que ha escrito están en el disco y sobreviven a un corte de corriente. Una
-salida que existe y no es un archivo (un dispositivo o una tubería con nombre)
-se escribe en su sitio, nunca se sustituye. Estado de salida: 0 si todos los
-archivos se han convertido (o listado), 1 si alguno ha fallado, 2 si la línea
-de comandos es incorrecta.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Una imagen guardada como PNG se lista con :png detrás (256x256x32:png); las
-imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
-</translation>
     </message>
 </context>
 </TS>

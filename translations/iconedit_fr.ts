@@ -276,6 +276,164 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent, ni --dither, ni --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
+                         [--dither MÉTHODE] [--sizes LIST]
+                         -o SORTIE.ico | -d DOSSIER
+        iconedit-convert --list ENTRÉE...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Convertit des icônes, des curseurs, des bitmaps, des images ainsi que les
+icônes de programmes et de bibliothèques d&apos;icônes en fichiers d&apos;icône de
+32 x 32 en 16 couleurs tels que les enregistre l&apos;Éditeur d&apos;icônes : chaque
+entrée est ouverte et enregistrée exactement comme l&apos;éditeur le fait.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Une icône de plusieurs tailles les garde toutes, chaque image telle qu&apos;elle a
+été lue ; une image ou un bitmap donne une seule image de 32 x 32. Une ENTRÉE -
+est l&apos;entrée standard.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o SORTIE.ico          écrire l&apos;icône de l&apos;unique ENTRÉE dans SORTIE.ico ;
+                         avec « - », l&apos;écrire sur la sortie standard
+  -d DOSSIER             écrire l&apos;icône de chaque ENTRÉE dans DOSSIER, sous le
+                         nom de l&apos;entrée avec l&apos;extension .ico ; une entrée de
+                         plusieurs icônes donne un fichier par icône,
+                         NOM-1.ico, NOM-2.ico, ...
+  --index N              convertir la N-ième icône (à partir de 1) de chaque
+                         ENTRÉE ; sans cette option, la première, ou avec -d
+                         toutes les icônes
+  --list                 afficher les icônes de chaque ENTRÉE, une ligne par
+                         icône : INDEX NOM IMAGE..., sans rien convertir
+  --transparent COULEUR  rendre transparentes les cases de cette couleur (blanc
+                         par défaut) ; valeurs possibles :
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither MÉTHODE       comment les couleurs d&apos;une image deviennent les 16
+                         couleurs : none : chaque pixel prend la couleur la
+                         plus proche (par défaut) ; ordered : un motif fin et
+                         régulier de deux couleurs ; diffusion : l&apos;erreur de
+                         chaque pixel passe à ses voisins, le dégradé le plus
+                         fin ; icônes et bitmaps gardent leurs couleurs
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           donner à chaque fichier d&apos;icône exactement ces
+                         tailles, par exemple 16,24,32,48,256 : une taille
+                         manquante jusqu&apos;à 48 est faite de la plus proche
+                         dessinée, une plus grande est l&apos;image 32 x 32 (ou
+                         48 x 48) agrandie par pixels entiers, et 256 est
+                         stockée en PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 afficher cette aide
+  --version              afficher la version
+
+Les noms finissant par .ico ou .bmp (en majuscules ou en minuscules) sont lus
+comme des icônes et des bitmaps ; toute autre entrée est lue d&apos;après son
+contenu : un programme ou une bibliothèque d&apos;icônes (.exe, .dll, .icl, ...),
+une icône, un curseur, un bitmap ou une image. Les icônes d&apos;un programme
+viennent dans l&apos;ordre de ses ressources. Un fichier que rien ne sait lire, ou
+dont la conversion échoue, est signalé sur la sortie d&apos;erreur et les autres
+sont tout de même convertis. Avec -d, une entrée dont le nom d&apos;icône a déjà été
+pris par une entrée précédente de la même exécution est signalée et n&apos;est pas
+écrite.
+
+--list affiche, pour chaque icône, son index, son nom ou son numéro de
+ressource (« - » pour un fichier qui est lui-même une seule icône ou image) et
+ses images sous la forme LARGEURxHAUTEURxBITS (LARGEURxHAUTEUR pour un bitmap
+ou une image), séparés par des espaces ; avec plusieurs entrées, chaque ligne
+commence par &quot;ENTRÉE: &quot;.
+
+Chaque fichier d&apos;icône est d&apos;abord écrit dans un fichier temporaire placé à
+côté, puis renommé par-dessus l&apos;ancien une fois complet : un échec ne laisse
+donc jamais de fichier endommagé. Lorsque la commande se termine avec le
+code 0, chaque fichier d&apos;icône qu&apos;elle a écrit se trouve sur le disque et
+résiste à une coupure de courant. Une sortie qui existe et n&apos;est pas un fichier
+(un périphérique ou un tube nommé) est écrite sur place, jamais remplacée. Code
+de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&apos;eux a
+échoué, 2 pour une ligne de commande incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Une image stockée en PNG est listée suivie de :png (256x256x32:png) ; les
+images illisibles d&apos;une icône sont nommées sur stderr et laissées de côté.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -563,167 +721,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Faire défiler vers le bas</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
-                         [--dither MÉTHODE] [--sizes LIST]
-                         -o SORTIE.ico | -d DOSSIER
-        iconedit-convert --list ENTRÉE...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Convertit des icônes, des curseurs, des bitmaps, des images ainsi que les
-icônes de programmes et de bibliothèques d&apos;icônes en fichiers d&apos;icône de
-32 x 32 en 16 couleurs tels que les enregistre l&apos;Éditeur d&apos;icônes : chaque
-entrée est ouverte et enregistrée exactement comme l&apos;éditeur le fait.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Une icône de plusieurs tailles les garde toutes, chaque image telle qu&apos;elle a
-été lue ; une image ou un bitmap donne une seule image de 32 x 32. Une ENTRÉE -
-est l&apos;entrée standard.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o SORTIE.ico          écrire l&apos;icône de l&apos;unique ENTRÉE dans SORTIE.ico ;
-                         avec « - », l&apos;écrire sur la sortie standard
-  -d DOSSIER             écrire l&apos;icône de chaque ENTRÉE dans DOSSIER, sous le
-                         nom de l&apos;entrée avec l&apos;extension .ico ; une entrée de
-                         plusieurs icônes donne un fichier par icône,
-                         NOM-1.ico, NOM-2.ico, ...
-  --index N              convertir la N-ième icône (à partir de 1) de chaque
-                         ENTRÉE ; sans cette option, la première, ou avec -d
-                         toutes les icônes
-  --list                 afficher les icônes de chaque ENTRÉE, une ligne par
-                         icône : INDEX NOM IMAGE..., sans rien convertir
-  --transparent COULEUR  rendre transparentes les cases de cette couleur (blanc
-                         par défaut) ; valeurs possibles :
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither MÉTHODE       comment les couleurs d&apos;une image deviennent les 16
-                         couleurs : none : chaque pixel prend la couleur la
-                         plus proche (par défaut) ; ordered : un motif fin et
-                         régulier de deux couleurs ; diffusion : l&apos;erreur de
-                         chaque pixel passe à ses voisins, le dégradé le plus
-                         fin ; icônes et bitmaps gardent leurs couleurs
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           donner à chaque fichier d&apos;icône exactement ces
-                         tailles, par exemple 16,24,32,48,256 : une taille
-                         manquante jusqu&apos;à 48 est faite de la plus proche
-                         dessinée, une plus grande est l&apos;image 32 x 32 (ou
-                         48 x 48) agrandie par pixels entiers, et 256 est
-                         stockée en PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 afficher cette aide
-  --version              afficher la version
-
-Les noms finissant par .ico ou .bmp (en majuscules ou en minuscules) sont lus
-comme des icônes et des bitmaps ; toute autre entrée est lue d&apos;après son
-contenu : un programme ou une bibliothèque d&apos;icônes (.exe, .dll, .icl, ...),
-une icône, un curseur, un bitmap ou une image. Les icônes d&apos;un programme
-viennent dans l&apos;ordre de ses ressources. Un fichier que rien ne sait lire, ou
-dont la conversion échoue, est signalé sur la sortie d&apos;erreur et les autres
-sont tout de même convertis. Avec -d, une entrée dont le nom d&apos;icône a déjà été
-pris par une entrée précédente de la même exécution est signalée et n&apos;est pas
-écrite.
-
---list affiche, pour chaque icône, son index, son nom ou son numéro de
-ressource (« - » pour un fichier qui est lui-même une seule icône ou image) et
-ses images sous la forme LARGEURxHAUTEURxBITS (LARGEURxHAUTEUR pour un bitmap
-ou une image), séparés par des espaces ; avec plusieurs entrées, chaque ligne
-commence par &quot;ENTRÉE: &quot;.
-
-Chaque fichier d&apos;icône est d&apos;abord écrit dans un fichier temporaire placé à
-côté, puis renommé par-dessus l&apos;ancien une fois complet : un échec ne laisse
-donc jamais de fichier endommagé. Lorsque la commande se termine avec le
-code 0, chaque fichier d&apos;icône qu&apos;elle a écrit se trouve sur le disque et
-résiste à une coupure de courant. Une sortie qui existe et n&apos;est pas un fichier
-(un périphérique ou un tube nommé) est écrite sur place, jamais remplacée. Code
-de retour : 0 si chaque fichier a été converti (ou listé), 1 si l&apos;un d&apos;eux a
-échoué, 2 pour une ligne de commande incorrecte.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Une image stockée en PNG est listée suivie de :png (256x256x32:png) ; les
-images illisibles d&apos;une icône sont nommées sur stderr et laissées de côté.
-</translation>
     </message>
 </context>
 </TS>

@@ -276,6 +276,161 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list non accetta -o, -d, --index, --transparent, --dither né --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
+                      [--dither MODO] [--sizes LIST]
+                      -o USCITA.ico | -d CARTELLA
+     iconedit-convert --list INGRESSO...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Converte icone, cursori, bitmap, immagini e le icone di programmi e librerie di
+icone nei file di icona da 32 x 32 e 16 colori che salva Editor di icone: ogni
+ingresso viene aperto come lo apre l&apos;editor e salvato come lo salva.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Un&apos;icona di più dimensioni le conserva tutte, ogni immagine così come è stata
+letta; un&apos;immagine o una bitmap dà una sola immagine 32 x 32. Un INPUT - è lo
+standard input.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o USCITA.ico          scrive l&apos;icona dell&apos;unico INGRESSO in USCITA.ico; - la
+                         scrive sullo standard output
+  -d CARTELLA            scrive l&apos;icona di ogni INGRESSO in CARTELLA, con il
+                         nome dell&apos;ingresso e l&apos;estensione .ico; un ingresso
+                         con più icone dà un file per ciascuna, NOME-1.ico,
+                         NOME-2.ico, ...
+  --index N              converte l&apos;N-esima icona (da 1) di ogni INGRESSO;
+                         senza l&apos;opzione, la prima, o con -d tutte le icone
+  --list                 elenca le icone di ogni INGRESSO, una per riga:
+                         INDICE NOME IMMAGINE..., senza convertire nulla
+  --transparent COLORE   le celle di questo colore diventano trasparenti
+                         (predefinito: white); uno tra:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither MODO          come i colori di un&apos;immagine diventano i 16 colori:
+                         none: ogni pixel il colore più vicino (predefinito);
+                         ordered: un motivo fine e regolare di due colori;
+                         diffusion: l&apos;errore di ogni pixel passa ai vicini,
+                         la sfumatura più fine; icone e bitmap mantengono
+                         i loro colori
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           dare a ogni file di icona esattamente queste
+                         dimensioni, come 16,24,32,48,256: una dimensione
+                         mancante fino a 48 è fatta dalla più vicina disegnata,
+                         una più grande è l&apos;immagine 32 x 32 (o 48 x 48)
+                         ingrandita di pixel interi, e 256 è salvata come PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 mostra questo aiuto
+  --version              mostra la versione
+
+I nomi che terminano in .ico o .bmp (maiuscole o minuscole) sono letti come
+icone e bitmap; ogni altro ingresso è letto in base al suo contenuto: un
+programma o una libreria di icone (.exe, .dll, .icl, ...), un&apos;icona, un
+cursore, una bitmap o un&apos;immagine. Le icone di un programma seguono l&apos;ordine
+delle sue risorse. Un file che non si può leggere, o la cui conversione
+fallisce, viene segnalato su stderr e gli altri vengono comunque convertiti.
+Con -d, un ingresso il cui nome di icona è già stato preso da un ingresso
+precedente della stessa esecuzione viene segnalato e non scritto.
+
+--list mostra, per ogni icona, il suo indice, il nome o il numero della sua
+risorsa (- per un file che è esso stesso un&apos;unica icona o immagine) e le sue
+immagini come LARGHEZZAxALTEZZAxBIT (LARGHEZZAxALTEZZA per una bitmap o
+un&apos;immagine), separati da spazi; con più ingressi ogni riga inizia con
+&quot;INGRESSO: &quot;.
+
+Ogni file di icona viene scritto in un file temporaneo accanto a esso, che
+prende il posto di quello vecchio solo quando è completo, così un errore non
+lascia mai un file danneggiato. Quando il comando termina con 0, ogni file di
+icona che ha scritto si trova sul disco e sopravvive a un&apos;interruzione di
+corrente. Un&apos;uscita che esiste e non è un file (un dispositivo o una pipe con
+nome) viene scritta sul posto, mai sostituita. Stato di uscita: 0 se ogni file
+è stato convertito (o elencato), 1 se almeno uno non è riuscito, 2 per una riga
+di comando errata.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Un&apos;immagine salvata come PNG è elencata con :png dopo (256x256x32:png); le
+immagini di un&apos;icona che non si possono leggere sono indicate su stderr e
+tralasciate.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -563,164 +718,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Scorri in basso</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o USCITA.ico | -d CARTELLA
-     iconedit-convert --list INGRESSO...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Converte icone, cursori, bitmap, immagini e le icone di programmi e librerie di
-icone nei file di icona da 32 x 32 e 16 colori che salva Editor di icone: ogni
-ingresso viene aperto come lo apre l&apos;editor e salvato come lo salva.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Un&apos;icona di più dimensioni le conserva tutte, ogni immagine così come è stata
-letta; un&apos;immagine o una bitmap dà una sola immagine 32 x 32. Un INPUT - è lo
-standard input.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o USCITA.ico          scrive l&apos;icona dell&apos;unico INGRESSO in USCITA.ico; - la
-                         scrive sullo standard output
-  -d CARTELLA            scrive l&apos;icona di ogni INGRESSO in CARTELLA, con il
-                         nome dell&apos;ingresso e l&apos;estensione .ico; un ingresso
-                         con più icone dà un file per ciascuna, NOME-1.ico,
-                         NOME-2.ico, ...
-  --index N              converte l&apos;N-esima icona (da 1) di ogni INGRESSO;
-                         senza l&apos;opzione, la prima, o con -d tutte le icone
-  --list                 elenca le icone di ogni INGRESSO, una per riga:
-                         INDICE NOME IMMAGINE..., senza convertire nulla
-  --transparent COLORE   le celle di questo colore diventano trasparenti
-                         (predefinito: white); uno tra:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither MODO          come i colori di un&apos;immagine diventano i 16 colori:
-                         none: ogni pixel il colore più vicino (predefinito);
-                         ordered: un motivo fine e regolare di due colori;
-                         diffusion: l&apos;errore di ogni pixel passa ai vicini,
-                         la sfumatura più fine; icone e bitmap mantengono
-                         i loro colori
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           dare a ogni file di icona esattamente queste
-                         dimensioni, come 16,24,32,48,256: una dimensione
-                         mancante fino a 48 è fatta dalla più vicina disegnata,
-                         una più grande è l&apos;immagine 32 x 32 (o 48 x 48)
-                         ingrandita di pixel interi, e 256 è salvata come PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 mostra questo aiuto
-  --version              mostra la versione
-
-I nomi che terminano in .ico o .bmp (maiuscole o minuscole) sono letti come
-icone e bitmap; ogni altro ingresso è letto in base al suo contenuto: un
-programma o una libreria di icone (.exe, .dll, .icl, ...), un&apos;icona, un
-cursore, una bitmap o un&apos;immagine. Le icone di un programma seguono l&apos;ordine
-delle sue risorse. Un file che non si può leggere, o la cui conversione
-fallisce, viene segnalato su stderr e gli altri vengono comunque convertiti.
-Con -d, un ingresso il cui nome di icona è già stato preso da un ingresso
-precedente della stessa esecuzione viene segnalato e non scritto.
-
---list mostra, per ogni icona, il suo indice, il nome o il numero della sua
-risorsa (- per un file che è esso stesso un&apos;unica icona o immagine) e le sue
-immagini come LARGHEZZAxALTEZZAxBIT (LARGHEZZAxALTEZZA per una bitmap o
-un&apos;immagine), separati da spazi; con più ingressi ogni riga inizia con
-&quot;INGRESSO: &quot;.
-
-Ogni file di icona viene scritto in un file temporaneo accanto a esso, che
-prende il posto di quello vecchio solo quando è completo, così un errore non
-lascia mai un file danneggiato. Quando il comando termina con 0, ogni file di
-icona che ha scritto si trova sul disco e sopravvive a un&apos;interruzione di
-corrente. Un&apos;uscita che esiste e non è un file (un dispositivo o una pipe con
-nome) viene scritta sul posto, mai sostituita. Stato di uscita: 0 se ogni file
-è stato convertito (o elencato), 1 se almeno uno non è riuscito, 2 per una riga
-di comando errata.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Un&apos;immagine salvata come PNG è elencata con :png dopo (256x256x32:png); le
-immagini di un&apos;icona che non si possono leggere sono indicate su stderr e
-tralasciate.
-</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,160 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list nie przyjmuje opcji -o, -d, --index, --transparent, --dither ani --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
+                         [--dither SPOSÓB] [--sizes LIST]
+                         -o WYJŚCIE.ico | -d KATALOG
+        iconedit-convert --list WEJŚCIE...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Zamienia ikony, kursory, bitmapy, obrazy oraz ikony programów i bibliotek ikon
+na pliki ikon 32 x 32 w 16 kolorach, takie jak zapisuje Edytor ikon: każdy
+plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Ikona w kilku rozmiarach zachowuje je wszystkie, każdy obraz taki, jak został
+odczytany; obraz lub bitmapa daje jeden obraz 32 x 32. WEJŚCIE - to
+standardowe wejście.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o WYJŚCIE.ico         zapisuje ikonę jedynego pliku WEJŚCIE do pliku
+                         WYJŚCIE.ico; - oznacza zapis na standardowe wyjście
+  -d KATALOG             zapisuje ikonę każdego pliku WEJŚCIE w katalogu
+                         KATALOG pod nazwą pliku wejściowego z rozszerzeniem
+                         .ico; plik wejściowy z kilkoma ikonami daje po jednym
+                         pliku na ikonę: NAZWA-1.ico, NAZWA-2.ico, ...
+  --index N              konwertuje N-tą ikonę (licząc od 1) każdego pliku
+                         WEJŚCIE; bez tej opcji pierwszą, a z -d wszystkie
+  --list                 wypisuje ikony każdego pliku WEJŚCIE, po jednej
+                         w wierszu: INDEKS NAZWA OBRAZ..., nic nie konwertując
+  --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
+                         (domyślnie white); jeden z:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither SPOSÓB        jak kolory obrazu stają się 16 kolorami:
+                         none: każdy piksel najbliższy kolor (domyślnie);
+                         ordered: drobny, regularny wzór z dwóch kolorów;
+                         diffusion: błąd każdego piksela przechodzi na
+                         sąsiadów, najdelikatniejsze przejścia; ikony
+                         i bitmapy zachowują swoje kolory
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           nadać każdemu plikowi ikony dokładnie te rozmiary, np.
+                         16,24,32,48,256: brakujący rozmiar do 48 powstaje z
+                         najbliższego narysowanego, większy to obraz 32 x 32
+                         (lub 48 x 48) powiększony o całe piksele, a 256 jest
+                         zapisywany jako PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 wyświetla tę pomoc
+  --version              wyświetla wersję programu
+
+Nazwy kończące się na .ico lub .bmp (wielkość liter bez znaczenia) są czytane
+jako ikony i bitmapy; pozostałe pliki wejściowe są czytane według zawartości:
+program lub biblioteka ikon (.exe, .dll, .icl, ...), ikona, kursor, bitmapa
+lub obraz. Ikony programu występują w kolejności jego zasobów. Plik, którego
+nie da się odczytać lub którego konwersja się nie powiedzie, jest zgłaszany na
+stderr, a pozostałe pliki są nadal konwertowane. Z opcją -d plik wejściowy,
+którego nazwę pliku ikony zajął już wcześniejszy plik wejściowy tego samego
+wywołania, jest zgłaszany i nie zostaje zapisany.
+
+--list wypisuje dla każdej ikony jej indeks, nazwę lub numer zasobu (- dla
+pliku, który sam jest jedną ikoną lub obrazem) oraz jej obrazy w postaci
+SZEROKOŚĆxWYSOKOŚĆxBITY (SZEROKOŚĆxWYSOKOŚĆ dla bitmapy lub obrazu),
+rozdzielone spacjami; przy kilku plikach wejściowych każdy wiersz zaczyna się
+od „WEJŚCIE: ”.
+
+Każdy plik ikony jest zapisywany do pliku tymczasowego obok niego i dopiero po
+ukończeniu zapisu zastępuje stary plik, więc błąd nigdy nie pozostawia
+uszkodzonego pliku. Gdy polecenie kończy się kodem 0, każdy zapisany przez nie
+plik ikony jest na dysku i przetrwa zanik zasilania. Wyjście, które istnieje
+i nie jest plikiem (urządzenie lub potok nazwany), jest zapisywane w miejscu,
+nigdy nie zastępowane. Kod wyjścia: 0, gdy wszystkie pliki zostały
+przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
+2 przy błędnym wierszu poleceń.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Obraz zapisany jako PNG jest wypisywany z :png na końcu (256x256x32:png);
+obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -565,163 +719,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Przewiń w dół</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
-                         [--dither SPOSÓB] [--sizes LIST]
-                         -o WYJŚCIE.ico | -d KATALOG
-        iconedit-convert --list WEJŚCIE...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Zamienia ikony, kursory, bitmapy, obrazy oraz ikony programów i bibliotek ikon
-na pliki ikon 32 x 32 w 16 kolorach, takie jak zapisuje Edytor ikon: każdy
-plik wejściowy jest otwierany i zapisywany tak samo jak w edytorze.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Ikona w kilku rozmiarach zachowuje je wszystkie, każdy obraz taki, jak został
-odczytany; obraz lub bitmapa daje jeden obraz 32 x 32. WEJŚCIE - to
-standardowe wejście.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o WYJŚCIE.ico         zapisuje ikonę jedynego pliku WEJŚCIE do pliku
-                         WYJŚCIE.ico; - oznacza zapis na standardowe wyjście
-  -d KATALOG             zapisuje ikonę każdego pliku WEJŚCIE w katalogu
-                         KATALOG pod nazwą pliku wejściowego z rozszerzeniem
-                         .ico; plik wejściowy z kilkoma ikonami daje po jednym
-                         pliku na ikonę: NAZWA-1.ico, NAZWA-2.ico, ...
-  --index N              konwertuje N-tą ikonę (licząc od 1) każdego pliku
-                         WEJŚCIE; bez tej opcji pierwszą, a z -d wszystkie
-  --list                 wypisuje ikony każdego pliku WEJŚCIE, po jednej
-                         w wierszu: INDEKS NAZWA OBRAZ..., nic nie konwertując
-  --transparent KOLOR    komórki w tym kolorze stają się przezroczyste
-                         (domyślnie white); jeden z:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither SPOSÓB        jak kolory obrazu stają się 16 kolorami:
-                         none: każdy piksel najbliższy kolor (domyślnie);
-                         ordered: drobny, regularny wzór z dwóch kolorów;
-                         diffusion: błąd każdego piksela przechodzi na
-                         sąsiadów, najdelikatniejsze przejścia; ikony
-                         i bitmapy zachowują swoje kolory
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           nadać każdemu plikowi ikony dokładnie te rozmiary, np.
-                         16,24,32,48,256: brakujący rozmiar do 48 powstaje z
-                         najbliższego narysowanego, większy to obraz 32 x 32
-                         (lub 48 x 48) powiększony o całe piksele, a 256 jest
-                         zapisywany jako PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 wyświetla tę pomoc
-  --version              wyświetla wersję programu
-
-Nazwy kończące się na .ico lub .bmp (wielkość liter bez znaczenia) są czytane
-jako ikony i bitmapy; pozostałe pliki wejściowe są czytane według zawartości:
-program lub biblioteka ikon (.exe, .dll, .icl, ...), ikona, kursor, bitmapa
-lub obraz. Ikony programu występują w kolejności jego zasobów. Plik, którego
-nie da się odczytać lub którego konwersja się nie powiedzie, jest zgłaszany na
-stderr, a pozostałe pliki są nadal konwertowane. Z opcją -d plik wejściowy,
-którego nazwę pliku ikony zajął już wcześniejszy plik wejściowy tego samego
-wywołania, jest zgłaszany i nie zostaje zapisany.
-
---list wypisuje dla każdej ikony jej indeks, nazwę lub numer zasobu (- dla
-pliku, który sam jest jedną ikoną lub obrazem) oraz jej obrazy w postaci
-SZEROKOŚĆxWYSOKOŚĆxBITY (SZEROKOŚĆxWYSOKOŚĆ dla bitmapy lub obrazu),
-rozdzielone spacjami; przy kilku plikach wejściowych każdy wiersz zaczyna się
-od „WEJŚCIE: ”.
-
-Każdy plik ikony jest zapisywany do pliku tymczasowego obok niego i dopiero po
-ukończeniu zapisu zastępuje stary plik, więc błąd nigdy nie pozostawia
-uszkodzonego pliku. Gdy polecenie kończy się kodem 0, każdy zapisany przez nie
-plik ikony jest na dysku i przetrwa zanik zasilania. Wyjście, które istnieje
-i nie jest plikiem (urządzenie lub potok nazwany), jest zapisywane w miejscu,
-nigdy nie zastępowane. Kod wyjścia: 0, gdy wszystkie pliki zostały
-przekonwertowane (lub wypisane), 1, gdy konwersja któregoś się nie powiodła,
-2 przy błędnym wierszu poleceń.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Obraz zapisany jako PNG jest wypisywany z :png na końcu (256x256x32:png);
-obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane.
-</translation>
     </message>
 </context>
 </TS>

@@ -276,6 +276,161 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list não aceita -o, -d, --index, --transparent, --dither nem --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COR] ENTRADA... [--index N]
+                      [--dither MODO] [--sizes LIST]
+                      -o SAÍDA.ico | -d PASTA
+     iconedit-convert --list ENTRADA...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Converte ícones, cursores, bitmaps, imagens e os ícones de programas e
+bibliotecas de ícones nos arquivos de ícone de 32 x 32 e 16 cores que o Editor
+de ícones salva: cada entrada é aberta como o editor a abre e salva como ele a
+salva.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Um ícone de vários tamanhos mantém todos, cada imagem como foi lida; uma imagem
+ou um bitmap dá uma única imagem de 32 x 32. Uma ENTRADA - é a entrada padrão.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o SAÍDA.ico           grava o ícone da única ENTRADA em SAÍDA.ico; com -,
+                         grava na saída padrão
+  -d PASTA               grava o ícone de cada ENTRADA em PASTA, com o nome da
+                         entrada e a extensão .ico; uma entrada com vários
+                         ícones gera um arquivo para cada, NOME-1.ico,
+                         NOME-2.ico, ...
+  --index N              converte o N-ésimo ícone (a partir de 1) de cada
+                         ENTRADA; sem esta opção, o primeiro, ou com -d todos
+                         os ícones
+  --list                 lista os ícones de cada ENTRADA, um por linha:
+                         ÍNDICE NOME IMAGEM..., sem converter nada
+  --transparent COR      as células desta cor ficam transparentes (padrão:
+                         white); uma de:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither MODO          como as cores de uma imagem viram as 16 cores:
+                         none: cada pixel a cor mais próxima (padrão);
+                         ordered: um padrão fino e regular de duas cores;
+                         diffusion: o erro de cada pixel passa aos vizinhos,
+                         o sombreado mais fino; ícones e bitmaps mantêm
+                         suas cores
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           dar a cada arquivo de ícone exatamente estes tamanhos,
+                         como 16,24,32,48,256: um tamanho que falta até 48 é
+                         feito do desenhado mais próximo, um maior é a imagem
+                         de 32 x 32 (ou 48 x 48) ampliada por pixels inteiros,
+                         e 256 é gravado como PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 mostra esta ajuda
+  --version              mostra a versão
+
+Nomes terminados em .ico ou .bmp (maiúsculas ou minúsculas) são lidos como
+ícones e bitmaps; qualquer outra entrada é lida conforme o que contém: um
+programa ou biblioteca de ícones (.exe, .dll, .icl, ...), um ícone, um cursor,
+um bitmap ou uma imagem. Os ícones de um programa vêm na ordem dos seus
+recursos. Um arquivo que nada consegue ler, ou cuja conversão falha, é
+informado em stderr e os demais ainda são convertidos. Com -d, uma entrada
+cujo nome de ícone já foi usado por uma entrada anterior da mesma execução é
+informada e não é gravada.
+
+--list mostra, para cada ícone, seu índice, seu nome ou número de recurso
+(- para um arquivo que é ele próprio um ícone ou uma imagem) e suas imagens
+como LARGURAxALTURAxBITS (LARGURAxALTURA para um bitmap ou uma imagem),
+separadas por espaços; com várias entradas, cada linha começa com &quot;ENTRADA: &quot;.
+
+Cada arquivo de ícone é gravado em um arquivo temporário ao lado dele e
+renomeado sobre o antigo somente quando está completo, de modo que uma falha
+nunca deixa um arquivo danificado. Quando o comando termina com 0, todo
+arquivo de ícone que ele gravou está no disco e sobrevive a uma queda de
+energia. Uma saída que existe e não é um arquivo (um dispositivo ou um pipe
+nomeado) é gravada no lugar, nunca substituída. Status de saída: 0 quando
+todos os arquivos foram convertidos (ou listados), 1 quando algum falhou, 2
+para uma linha de comando incorreta.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Uma imagem gravada como PNG é listada com :png depois (256x256x32:png); as
+imagens de um ícone que não podem ser lidas são nomeadas em stderr e deixadas
+de fora.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -563,164 +718,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Rolar para baixo</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COR] ENTRADA... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o SAÍDA.ico | -d PASTA
-     iconedit-convert --list ENTRADA...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Converte ícones, cursores, bitmaps, imagens e os ícones de programas e
-bibliotecas de ícones nos arquivos de ícone de 32 x 32 e 16 cores que o Editor
-de ícones salva: cada entrada é aberta como o editor a abre e salva como ele a
-salva.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Um ícone de vários tamanhos mantém todos, cada imagem como foi lida; uma imagem
-ou um bitmap dá uma única imagem de 32 x 32. Uma ENTRADA - é a entrada padrão.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o SAÍDA.ico           grava o ícone da única ENTRADA em SAÍDA.ico; com -,
-                         grava na saída padrão
-  -d PASTA               grava o ícone de cada ENTRADA em PASTA, com o nome da
-                         entrada e a extensão .ico; uma entrada com vários
-                         ícones gera um arquivo para cada, NOME-1.ico,
-                         NOME-2.ico, ...
-  --index N              converte o N-ésimo ícone (a partir de 1) de cada
-                         ENTRADA; sem esta opção, o primeiro, ou com -d todos
-                         os ícones
-  --list                 lista os ícones de cada ENTRADA, um por linha:
-                         ÍNDICE NOME IMAGEM..., sem converter nada
-  --transparent COR      as células desta cor ficam transparentes (padrão:
-                         white); uma de:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither MODO          como as cores de uma imagem viram as 16 cores:
-                         none: cada pixel a cor mais próxima (padrão);
-                         ordered: um padrão fino e regular de duas cores;
-                         diffusion: o erro de cada pixel passa aos vizinhos,
-                         o sombreado mais fino; ícones e bitmaps mantêm
-                         suas cores
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           dar a cada arquivo de ícone exatamente estes tamanhos,
-                         como 16,24,32,48,256: um tamanho que falta até 48 é
-                         feito do desenhado mais próximo, um maior é a imagem
-                         de 32 x 32 (ou 48 x 48) ampliada por pixels inteiros,
-                         e 256 é gravado como PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 mostra esta ajuda
-  --version              mostra a versão
-
-Nomes terminados em .ico ou .bmp (maiúsculas ou minúsculas) são lidos como
-ícones e bitmaps; qualquer outra entrada é lida conforme o que contém: um
-programa ou biblioteca de ícones (.exe, .dll, .icl, ...), um ícone, um cursor,
-um bitmap ou uma imagem. Os ícones de um programa vêm na ordem dos seus
-recursos. Um arquivo que nada consegue ler, ou cuja conversão falha, é
-informado em stderr e os demais ainda são convertidos. Com -d, uma entrada
-cujo nome de ícone já foi usado por uma entrada anterior da mesma execução é
-informada e não é gravada.
-
---list mostra, para cada ícone, seu índice, seu nome ou número de recurso
-(- para um arquivo que é ele próprio um ícone ou uma imagem) e suas imagens
-como LARGURAxALTURAxBITS (LARGURAxALTURA para um bitmap ou uma imagem),
-separadas por espaços; com várias entradas, cada linha começa com &quot;ENTRADA: &quot;.
-
-Cada arquivo de ícone é gravado em um arquivo temporário ao lado dele e
-renomeado sobre o antigo somente quando está completo, de modo que uma falha
-nunca deixa um arquivo danificado. Quando o comando termina com 0, todo
-arquivo de ícone que ele gravou está no disco e sobrevive a uma queda de
-energia. Uma saída que existe e não é um arquivo (um dispositivo ou um pipe
-nomeado) é gravada no lugar, nunca substituída. Status de saída: 0 quando
-todos os arquivos foram convertidos (ou listados), 1 quando algum falhou, 2
-para uma linha de comando incorreta.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Uma imagem gravada como PNG é listada com :png depois (256x256x32:png); as
-imagens de um ícone que não podem ser lidas são nomeadas em stderr e deixadas
-de fora.
-</translation>
     </message>
 </context>
 </TS>

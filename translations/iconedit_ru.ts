@@ -277,6 +277,164 @@
         <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
         <translation>--list несовместим с -o, -d, --index, --transparent, --dither и --sizes</translation>
     </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
+                                [--dither СПОСОБ] [--sizes LIST]
+                                -o ВЫХОД.ico | -d ПАПКА
+               iconedit-convert --list ВХОД...
+
+</translation>
+    </message>
+    <message>
+        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
+libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
+input is opened as the editor opens it and saved as it saves.
+
+</source>
+        <translation>Преобразует значки, курсоры, растровые изображения, изображения, а также
+значки программ и библиотек значков в 16-цветные файлы значков 32 x 32,
+которые сохраняет Icon Editor: каждый входной файл открывается так же, как
+его открывает редактор, и сохраняется так же, как сохраняет редактор.
+
+</translation>
+    </message>
+    <message>
+        <source>An icon of several sizes keeps them all, each image as it was read; a picture
+or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
+
+</source>
+        <translation>Значок нескольких размеров сохраняет их все, каждое изображение в том виде,
+в каком оно прочитано; изображение или растровый рисунок даёт одно
+изображение 32 x 32. ВХОД - означает стандартный ввод.
+
+</translation>
+    </message>
+    <message>
+        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
+                         to standard output
+  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
+                         input with the extension .ico; an input of several
+                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
+  --index N              convert the N-th icon (from 1) of each INPUT; without
+                         it the first, or with -d every icon
+  --list                 print the icons of each INPUT, one line each:
+                         INDEX NAME IMAGE..., converting nothing
+  --transparent COLOR    cells of this colour become transparent (default
+                         white); one of:
+%1
+</source>
+        <translation>  -o ВЫХОД.ico           записать значок единственного файла ВХОД в ВЫХОД.ico;
+                         - вместо имени записывает его в стандартный вывод
+  -d ПАПКА               записать значок каждого файла ВХОД в папку ПАПКА под
+                         именем входного файла с расширением .ico; входной
+                         файл с несколькими значками даёт по файлу на каждый:
+                         ИМЯ-1.ico, ИМЯ-2.ico, ...
+  --index N              преобразовать N-й значок (считая с 1) каждого файла
+                         ВХОД; без этого параметра — первый, а с -d — все
+  --list                 вывести значки каждого файла ВХОД, по строке на
+                         значок: НОМЕР ИМЯ ИЗОБРАЖЕНИЕ..., ничего не
+                         преобразуя
+  --transparent ЦВЕТ     клетки этого цвета становятся прозрачными (по
+                         умолчанию white); допустимые цвета:
+%1
+</translation>
+    </message>
+    <message>
+        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
+                         none: each pixel the nearest colour (the default);
+                         ordered: a fine regular pattern of two colours;
+                         diffusion: each pixel&apos;s error passed on to its
+                         neighbours, the finest shading; icons and bitmaps
+                         keep their colours whatever HOW
+</source>
+        <translation>  --dither СПОСОБ        как цвета изображения сводятся к 16 цветам:
+                         none: каждый пиксель — ближайший цвет (по умолчанию);
+                         ordered: мелкий правильный узор из двух цветов;
+                         diffusion: ошибка каждого пикселя передаётся
+                         соседям, самые тонкие переходы; значки и точечные
+                         рисунки сохраняют свои цвета
+</translation>
+    </message>
+    <message>
+        <source>  --sizes LIST           give each icon file exactly these sizes, such as
+                         16,24,32,48,256: a missing size up to 48 is made
+                         from the nearest drawn one, a larger one is the
+                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
+                         256 is stored as PNG
+</source>
+        <translation>  --sizes LIST           дать каждому файлу значка ровно эти размеры, например
+                         16,24,32,48,256: недостающий размер до 48 делается
+                         из ближайшего нарисованного, больший — это
+                         изображение 32 x 32 (или 48 x 48), увеличенное на
+                         целые пиксели, а 256 сохраняется как PNG
+</translation>
+    </message>
+    <message>
+        <source>  --help                 show this help
+  --version              show the version
+
+Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
+any other is read by what it holds: a program or icon library (.exe, .dll,
+.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
+the order of its resources. A file that nothing reads, or that fails, is
+reported on stderr and the others are still converted. With -d, an input whose
+icon name an earlier input of the run already took is reported and not written.
+
+--list prints, for each icon, its index, its resource name or number (- for a
+file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
+(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
+inputs each line starts with &quot;INPUT: &quot;.
+
+Each icon file is written to a temporary file beside it and renamed over the
+old one only once complete, so a failure never leaves a damaged file. When the
+command exits with 0, every icon file it wrote is on the disk and survives a
+power cut. An output that exists and is not a file (a device or a named pipe)
+is written in place, never replaced. Exit status: 0 when every file converted
+(or was listed), 1 when any failed, 2 for a wrong command line.
+</source>
+        <translation>  --help                 показать эту справку
+  --version              показать версию
+
+Файлы с именами на .ico или .bmp (в любом регистре) читаются как значки и
+растровые изображения; любой другой входной файл читается по содержимому:
+программа или библиотека значков (.exe, .dll, .icl, ...), значок, курсор,
+растровое изображение или изображение. Значки программы идут в порядке её
+ресурсов. О файле, который не удаётся прочитать или преобразовать,
+сообщается в stderr, а остальные всё равно преобразуются. С -d входной файл,
+имя значка которого уже занято более ранним входным файлом того же запуска,
+не записывается, о чём выводится сообщение.
+
+--list выводит для каждого значка его номер, имя или номер ресурса (- для
+файла, который сам является одним значком или изображением) и его
+изображения в виде ШИРИНАxВЫСОТАxБИТЫ (ШИРИНАxВЫСОТА для растрового
+изображения или изображения) через пробел; при нескольких входных файлах
+каждая строка начинается с «ВХОД: ».
+
+Каждый файл значка сначала записывается во временный файл рядом с ним,
+который заменяет старый только после завершения записи, поэтому сбой никогда
+не оставляет повреждённого файла. Если команда завершилась с кодом 0, каждый
+записанный ею файл значка уже находится на диске и переживёт отключение
+питания. Существующий выходной файл, который не является обычным файлом
+(устройство или именованный канал), записывается на месте и никогда не
+заменяется. Код завершения: 0, если все файлы преобразованы (или выведены
+списком), 1, если хотя бы один не удалось обработать, 2 при неверной
+командной строке.
+</translation>
+    </message>
+    <message>
+        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
+of an icon that cannot be read are named on stderr and left out.
+</source>
+        <translation>Изображение, сохранённое как PNG, выводится с :png после него
+(256x256x32:png); изображения значка, которые не удаётся прочитать,
+называются в stderr и пропускаются.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -565,167 +723,6 @@
     <message>
         <source>Scroll Down</source>
         <translation>Сдвинуть вниз</translation>
-    </message>
-</context>
-<context>
-    <name>convert</name>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
-                                [--dither СПОСОБ] [--sizes LIST]
-                                -o ВЫХОД.ico | -d ПАПКА
-               iconedit-convert --list ВХОД...
-
-</translation>
-    </message>
-    <message>
-        <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
-libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
-input is opened as the editor opens it and saved as it saves.
-
-</source>
-        <translation>Преобразует значки, курсоры, растровые изображения, изображения, а также
-значки программ и библиотек значков в 16-цветные файлы значков 32 x 32,
-которые сохраняет Icon Editor: каждый входной файл открывается так же, как
-его открывает редактор, и сохраняется так же, как сохраняет редактор.
-
-</translation>
-    </message>
-    <message>
-        <source>An icon of several sizes keeps them all, each image as it was read; a picture
-or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.
-
-</source>
-        <translation>Значок нескольких размеров сохраняет их все, каждое изображение в том виде,
-в каком оно прочитано; изображение или растровый рисунок даёт одно
-изображение 32 x 32. ВХОД - означает стандартный ввод.
-
-</translation>
-    </message>
-    <message>
-        <source>  -o OUTPUT.ico          write the one INPUT&apos;s icon to OUTPUT.ico; - writes it
-                         to standard output
-  -d FOLDER              write each INPUT&apos;s icon to FOLDER, named after the
-                         input with the extension .ico; an input of several
-                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...
-  --index N              convert the N-th icon (from 1) of each INPUT; without
-                         it the first, or with -d every icon
-  --list                 print the icons of each INPUT, one line each:
-                         INDEX NAME IMAGE..., converting nothing
-  --transparent COLOR    cells of this colour become transparent (default
-                         white); one of:
-%1
-</source>
-        <translation>  -o ВЫХОД.ico           записать значок единственного файла ВХОД в ВЫХОД.ico;
-                         - вместо имени записывает его в стандартный вывод
-  -d ПАПКА               записать значок каждого файла ВХОД в папку ПАПКА под
-                         именем входного файла с расширением .ico; входной
-                         файл с несколькими значками даёт по файлу на каждый:
-                         ИМЯ-1.ico, ИМЯ-2.ico, ...
-  --index N              преобразовать N-й значок (считая с 1) каждого файла
-                         ВХОД; без этого параметра — первый, а с -d — все
-  --list                 вывести значки каждого файла ВХОД, по строке на
-                         значок: НОМЕР ИМЯ ИЗОБРАЖЕНИЕ..., ничего не
-                         преобразуя
-  --transparent ЦВЕТ     клетки этого цвета становятся прозрачными (по
-                         умолчанию white); допустимые цвета:
-%1
-</translation>
-    </message>
-    <message>
-        <source>  --dither HOW           how a picture&apos;s colours become the 16 colours:
-                         none: each pixel the nearest colour (the default);
-                         ordered: a fine regular pattern of two colours;
-                         diffusion: each pixel&apos;s error passed on to its
-                         neighbours, the finest shading; icons and bitmaps
-                         keep their colours whatever HOW
-</source>
-        <translation>  --dither СПОСОБ        как цвета изображения сводятся к 16 цветам:
-                         none: каждый пиксель — ближайший цвет (по умолчанию);
-                         ordered: мелкий правильный узор из двух цветов;
-                         diffusion: ошибка каждого пикселя передаётся
-                         соседям, самые тонкие переходы; значки и точечные
-                         рисунки сохраняют свои цвета
-</translation>
-    </message>
-    <message>
-        <source>  --sizes LIST           give each icon file exactly these sizes, such as
-                         16,24,32,48,256: a missing size up to 48 is made
-                         from the nearest drawn one, a larger one is the
-                         32 x 32 (or 48 x 48) enlarged by whole pixels, and
-                         256 is stored as PNG
-</source>
-        <translation>  --sizes LIST           дать каждому файлу значка ровно эти размеры, например
-                         16,24,32,48,256: недостающий размер до 48 делается
-                         из ближайшего нарисованного, больший — это
-                         изображение 32 x 32 (или 48 x 48), увеличенное на
-                         целые пиксели, а 256 сохраняется как PNG
-</translation>
-    </message>
-    <message>
-        <source>  --help                 show this help
-  --version              show the version
-
-Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;
-any other is read by what it holds: a program or icon library (.exe, .dll,
-.icl, ...), an icon, a cursor, a bitmap or a picture. A program&apos;s icons come in
-the order of its resources. A file that nothing reads, or that fails, is
-reported on stderr and the others are still converted. With -d, an input whose
-icon name an earlier input of the run already took is reported and not written.
-
---list prints, for each icon, its index, its resource name or number (- for a
-file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS
-(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several
-inputs each line starts with &quot;INPUT: &quot;.
-
-Each icon file is written to a temporary file beside it and renamed over the
-old one only once complete, so a failure never leaves a damaged file. When the
-command exits with 0, every icon file it wrote is on the disk and survives a
-power cut. An output that exists and is not a file (a device or a named pipe)
-is written in place, never replaced. Exit status: 0 when every file converted
-(or was listed), 1 when any failed, 2 for a wrong command line.
-</source>
-        <translation>  --help                 показать эту справку
-  --version              показать версию
-
-Файлы с именами на .ico или .bmp (в любом регистре) читаются как значки и
-растровые изображения; любой другой входной файл читается по содержимому:
-программа или библиотека значков (.exe, .dll, .icl, ...), значок, курсор,
-растровое изображение или изображение. Значки программы идут в порядке её
-ресурсов. О файле, который не удаётся прочитать или преобразовать,
-сообщается в stderr, а остальные всё равно преобразуются. С -d входной файл,
-имя значка которого уже занято более ранним входным файлом того же запуска,
-не записывается, о чём выводится сообщение.
-
---list выводит для каждого значка его номер, имя или номер ресурса (- для
-файла, который сам является одним значком или изображением) и его
-изображения в виде ШИРИНАxВЫСОТАxБИТЫ (ШИРИНАxВЫСОТА для растрового
-изображения или изображения) через пробел; при нескольких входных файлах
-каждая строка начинается с «ВХОД: ».
-
-Каждый файл значка сначала записывается во временный файл рядом с ним,
-который заменяет старый только после завершения записи, поэтому сбой никогда
-не оставляет повреждённого файла. Если команда завершилась с кодом 0, каждый
-записанный ею файл значка уже находится на диске и переживёт отключение
-питания. Существующий выходной файл, который не является обычным файлом
-(устройство или именованный канал), записывается на месте и никогда не
-заменяется. Код завершения: 0, если все файлы преобразованы (или выведены
-списком), 1, если хотя бы один не удалось обработать, 2 при неверной
-командной строке.
-</translation>
-    </message>
-    <message>
-        <source>An image stored as PNG is listed with :png after it (256x256x32:png); images
-of an icon that cannot be read are named on stderr and left out.
-</source>
-        <translation>Изображение, сохранённое как PNG, выводится с :png после него
-(256x256x32:png); изображения значка, которые не удаётся прочитать,
-называются в stderr и пропускаются.
-</translation>
     </message>
 </context>
 </TS>

@@ -183,66 +183,88 @@ QString colorList() {
 
 QString helpText() {
     // In pieces, so that each option's lines are translated once and keep their translation
-    // when another option is added.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Converter", text); };
-    return tr("Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
-              "                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER\n"
-              "       iconedit-convert --list INPUT...\n"
-              "\n") +
-           tr("Turns icons, cursors, bitmaps, pictures and the icons of programs and icon\n"
-              "libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each\n"
-              "input is opened as the editor opens it and saved as it saves.\n"
-              "\n") +
-           tr("An icon of several sizes keeps them all, each image as it was read; a picture\n"
-              "or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.\n"
-              "\n") +
-           tr("  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it\n"
-              "                         to standard output\n"
-              "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
-              "                         input with the extension .ico; an input of several\n"
-              "                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...\n"
-              "  --index N              convert the N-th icon (from 1) of each INPUT; without\n"
-              "                         it the first, or with -d every icon\n"
-              "  --list                 print the icons of each INPUT, one line each:\n"
-              "                         INDEX NAME IMAGE..., converting nothing\n"
-              "  --transparent COLOR    cells of this colour become transparent (default\n"
-              "                         white); one of:\n"
-              "%1\n")
-               .arg(colorList()) +
-           tr("  --dither HOW           how a picture's colours become the 16 colours:\n"
-              "                         none: each pixel the nearest colour (the default);\n"
-              "                         ordered: a fine regular pattern of two colours;\n"
-              "                         diffusion: each pixel's error passed on to its\n"
-              "                         neighbours, the finest shading; icons and bitmaps\n"
-              "                         keep their colours whatever HOW\n") +
-           tr("  --sizes LIST           give each icon file exactly these sizes, such as\n"
-              "                         16,24,32,48,256: a missing size up to 48 is made\n"
-              "                         from the nearest drawn one, a larger one is the\n"
-              "                         32 x 32 (or 48 x 48) enlarged by whole pixels, and\n"
-              "                         256 is stored as PNG\n") +
-           tr("  --help                 show this help\n"
-              "  --version              show the version\n"
-              "\n"
-              "Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;\n"
-              "any other is read by what it holds: a program or icon library (.exe, .dll,\n"
-              ".icl, ...), an icon, a cursor, a bitmap or a picture. A program's icons come in\n"
-              "the order of its resources. A file that nothing reads, or that fails, is\n"
-              "reported on stderr and the others are still converted. With -d, an input whose\n"
-              "icon name an earlier input of the run already took is reported and not written.\n"
-              "\n"
-              "--list prints, for each icon, its index, its resource name or number (- for a\n"
-              "file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS\n"
-              "(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several\n"
-              "inputs each line starts with \"INPUT: \".\n"
-              "\n"
-              "Each icon file is written to a temporary file beside it and renamed over the\n"
-              "old one only once complete, so a failure never leaves a damaged file. When the\n"
-              "command exits with 0, every icon file it wrote is on the disk and survives a\n"
-              "power cut. An output that exists and is not a file (a device or a named pipe)\n"
-              "is written in place, never replaced. Exit status: 0 when every file converted\n"
-              "(or was listed), 1 when any failed, 2 for a wrong command line.\n") +
-           tr("An image stored as PNG is listed with :png after it (256x256x32:png); images\n"
-              "of an icon that cannot be read are named on stderr and left out.\n");
+    // when another option is added. The options piece takes the colour names.
+    static const char* const kPieces[] = {
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
+            "                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER\n"
+            "       iconedit-convert --list INPUT...\n"
+            "\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "Turns icons, cursors, bitmaps, pictures and the icons of programs and icon\n"
+            "libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each\n"
+            "input is opened as the editor opens it and saved as it saves.\n"
+            "\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "An icon of several sizes keeps them all, each image as it was read; a picture\n"
+            "or a bitmap gives one 32 x 32 image. An INPUT of - is standard input.\n"
+            "\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "  -o OUTPUT.ico          write the one INPUT's icon to OUTPUT.ico; - writes it\n"
+            "                         to standard output\n"
+            "  -d FOLDER              write each INPUT's icon to FOLDER, named after the\n"
+            "                         input with the extension .ico; an input of several\n"
+            "                         icons gives one file each, NAME-1.ico, NAME-2.ico, ...\n"
+            "  --index N              convert the N-th icon (from 1) of each INPUT; without\n"
+            "                         it the first, or with -d every icon\n"
+            "  --list                 print the icons of each INPUT, one line each:\n"
+            "                         INDEX NAME IMAGE..., converting nothing\n"
+            "  --transparent COLOR    cells of this colour become transparent (default\n"
+            "                         white); one of:\n"
+            "%1\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "  --dither HOW           how a picture's colours become the 16 colours:\n"
+            "                         none: each pixel the nearest colour (the default);\n"
+            "                         ordered: a fine regular pattern of two colours;\n"
+            "                         diffusion: each pixel's error passed on to its\n"
+            "                         neighbours, the finest shading; icons and bitmaps\n"
+            "                         keep their colours whatever HOW\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "  --sizes LIST           give each icon file exactly these sizes, such as\n"
+            "                         16,24,32,48,256: a missing size up to 48 is made\n"
+            "                         from the nearest drawn one, a larger one is the\n"
+            "                         32 x 32 (or 48 x 48) enlarged by whole pixels, and\n"
+            "                         256 is stored as PNG\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "  --help                 show this help\n"
+            "  --version              show the version\n"
+            "\n"
+            "Names ending in .ico or .bmp (any letter case) are read as icons and bitmaps;\n"
+            "any other is read by what it holds: a program or icon library (.exe, .dll,\n"
+            ".icl, ...), an icon, a cursor, a bitmap or a picture. A program's icons come in\n"
+            "the order of its resources. A file that nothing reads, or that fails, is\n"
+            "reported on stderr and the others are still converted. With -d, an input whose\n"
+            "icon name an earlier input of the run already took is reported and not written.\n"
+            "\n"
+            "--list prints, for each icon, its index, its resource name or number (- for a\n"
+            "file that is itself one icon or picture) and its images as WIDTHxHEIGHTxBITS\n"
+            "(WIDTHxHEIGHT for a bitmap or picture), separated by spaces; with several\n"
+            "inputs each line starts with \"INPUT: \".\n"
+            "\n"
+            "Each icon file is written to a temporary file beside it and renamed over the\n"
+            "old one only once complete, so a failure never leaves a damaged file. When the\n"
+            "command exits with 0, every icon file it wrote is on the disk and survives a\n"
+            "power cut. An output that exists and is not a file (a device or a named pipe)\n"
+            "is written in place, never replaced. Exit status: 0 when every file converted\n"
+            "(or was listed), 1 when any failed, 2 for a wrong command line.\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "An image stored as PNG is listed with :png after it (256x256x32:png); images\n"
+            "of an icon that cannot be read are named on stderr and left out.\n"),
+    };
+    QString help;
+    for (const char* piece : kPieces) {
+        const QString text = QCoreApplication::translate("Converter", piece);
+        help += text.contains(QStringLiteral("%1")) ? text.arg(colorList()) : text;
+    }
+    return help;
 }
 
 QString versionText() {

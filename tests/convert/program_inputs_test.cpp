@@ -183,7 +183,7 @@ TEST(ConvertDamagedIcon, IsNamedByItsPlaceFromOne) {
     const Outcome listed = runCommand({"--list", icl});
     EXPECT_EQ(listed.status, convert::kSomeFailed);
     EXPECT_EQ(listed.err, damaged);
-    EXPECT_EQ(listed.out, "2 1 16x16x32 32x32x32 48x48x32\n3 5 16x16x32 48x48x32\n");
+    EXPECT_EQ(listed.out, "2 1 16x16x32:png 32x32x32:png 48x48x32:png\n3 5 16x16x32:png 48x48x32:png\n");
 
     QTemporaryDir out;
     const Outcome written = runCommand({"-d", out.path(), icl});
