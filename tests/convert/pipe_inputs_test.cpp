@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace surface;
 using namespace convert_test;
@@ -80,10 +82,19 @@ TEST(ConvertPipes, AProgramThroughANamedPipe) {
     const QString pipePath = dir.filePath("library.icl");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipePath).constData(), 0644), 0);
     const QString library = programFixture("ne_library.icl");
-    std::thread writer([&] {
-        QFile pipe(pipePath);
-        if (pipe.open(QIODevice::WriteOnly))
-            pipe.write(fileBytes(library));
+    // Written with the system's calls alone: Qt's objects on a thread Qt did not start leave
+    // thread data behind that the leak checker counts.
+    std::thread writer([native = QFile::encodeName(pipePath), bytes = fileBytes(library)] {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::close(fd);
     });
     const Outcome r = runCommand({pipePath, "--index", "2", "-o", dir.filePath("two.ico")});
     writer.join();
