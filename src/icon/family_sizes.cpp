@@ -137,13 +137,20 @@ IconImage madeOfSize(const IconImage& source, int side) {
 
 IconImage enlarged(const IconImage& source, int factor) {
     const int w = source.width() * factor, h = source.height() * factor;
-    QImage color = blank(w, h), mask = blank(w, h);
-    for (int y = 0; y < h; ++y)
+    const QImage color = source.color().convertToFormat(QImage::Format_RGB32);
+    const QImage mask = source.mask().convertToFormat(QImage::Format_RGB32);
+    QImage bigColor = blank(w, h), bigMask = blank(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* c = reinterpret_cast<const QRgb*>(color.constScanLine(y / factor));
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y / factor));
+        auto* outColor = reinterpret_cast<QRgb*>(bigColor.scanLine(y));
+        auto* outMask = reinterpret_cast<QRgb*>(bigMask.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            color.setPixel(x, y, source.color().pixel(x / factor, y / factor));
-            mask.setPixel(x, y, source.mask().pixel(x / factor, y / factor));
+            outColor[x] = c[x / factor];
+            outMask[x] = m[x / factor];
         }
-    return iconOf(color, mask);
+    }
+    return iconOf(bigColor, bigMask);
 }
 
 QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
@@ -192,7 +199,8 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
             const IconImage made = side % source.width() == 0
                                        ? enlarged(source, side / source.width())
                                        : madeOfSize(source, side);
-            images.push_back(storedMade(made, side == kLargestFamilySide || !inPalette(made)));
+            // An enlargement has its source's colours: the small picture tells.
+            images.push_back(storedMade(made, side == kLargestFamilySide || !inPalette(source)));
         }
     }
     return composeIcoFile(images);

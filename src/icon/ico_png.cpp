@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <array>
+#include <cstring>
 
 namespace icon {
 
@@ -16,6 +18,37 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr qsizetype kSignatureSize = 8;
+
+// The CRC of PNG chunks (ISO 3309), by the usual table.
+std::uint32_t crcOf(QByteArrayView bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes)
+        c = table[(c ^ std::uint8_t(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void appendBe32(QByteArray& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((v >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    appendBe32(out, std::uint32_t(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    appendBe32(out, crcOf(QByteArrayView(out).sliced(start)));
+}
 
 } // namespace
 
@@ -52,18 +85,46 @@ IconImage decodeIcoPng(QByteArrayView image) {
 }
 
 QByteArray encodeIcoPng(const IconImage& icon) {
-    QImage argb(icon.width(), icon.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            argb.setPixel(x, y,
-                          icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
-                                                   : (icon.color().pixel(x, y) | 0xFF000000u));
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    if (!argb.save(&buffer, "png"))
-        throw EditorError(messages::iconNotValid());
-    return out;
+    // Written here rather than through Qt's PNG writer: its filter search costs more than all
+    // else a conversion does, while an icon's rows are mostly copies of the row above (an
+    // enlarged picture), which the "up" filter turns into zeros that compress at once.
+    const int w = icon.width(), h = icon.height();
+    const QImage color = icon.color().convertToFormat(QImage::Format_RGB32);
+    const QImage mask = icon.mask().convertToFormat(QImage::Format_RGB32);
+    const qsizetype stride = 4 * qsizetype(w);
+    QByteArray rows(qsizetype(h) * (1 + stride), '\0');
+    QByteArray previous, current(stride, '\0');
+    for (int y = 0; y < h; ++y) {
+        const auto* c = reinterpret_cast<const QRgb*>(color.constScanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool clear = (m[x] & 0xFFFFFFu) != 0;
+            char* px = current.data() + 4 * qsizetype(x);
+            px[0] = clear ? 0 : char(qRed(c[x]));
+            px[1] = clear ? 0 : char(qGreen(c[x]));
+            px[2] = clear ? 0 : char(qBlue(c[x]));
+            px[3] = clear ? 0 : char(0xFF);
+        }
+        char* row = rows.data() + qsizetype(y) * (1 + stride);
+        if (current == previous) {
+            row[0] = 2; // up: the same row again, all zeros
+        } else {
+            row[0] = 0; // none
+            std::memcpy(row + 1, current.constData(), std::size_t(stride));
+            previous = current;
+        }
+    }
+    QByteArray header;
+    appendBe32(header, std::uint32_t(w));
+    appendBe32(header, std::uint32_t(h));
+    header.append(char(8)); // bits per channel
+    header.append(char(6)); // red, green, blue and alpha
+    header.append(3, '\0'); // deflate, adaptive filters, no interlace
+    QByteArray png(kSignature, kSignatureSize);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", qCompress(rows, 1).mid(4)); // qCompress puts the length first
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 } // namespace icon

@@ -1,4 +1,5 @@
 #include "icon/family_writer.h"
+#include "icon/ico_png.h"
 #include "icon/ico_reader.h"
 #include "icon/ico_writer.h"
 #include "icon/icon_family.h"
@@ -6,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <random>
 #include <vector>
 
 using namespace surface;
@@ -311,4 +313,30 @@ TEST(IconFamilyWriter, AlphaImagesSurviveARoundTrip) {
     const IconFamily family = readIcoFamily(withPng);
     const QByteArray saved = encodeFamily(family, family.grid, false);
     EXPECT_EQ(saved, withPng);
+}
+
+// The PNG images the editor stores read back exactly through Qt's own PNG reader: rows that
+// repeat and rows that do not, see-through pixels and odd sizes.
+TEST(IconFamilyWriter, PngImagesReadBackExactly) {
+    for (const QSize size : {QSize(1, 1), QSize(37, 23), QSize(256, 256)}) {
+        QImage c(size, QImage::Format_RGB32), m(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int source = y % 3 == 1 ? y - 1 : y; // every third row a copy
+                std::mt19937 at(std::uint32_t(source * 1000 + x));
+                const bool clear = at() % 5 == 0;
+                c.setPixel(x, y, clear ? 0xFF000000u : (at() | 0xFF000000u));
+                m.setPixel(x, y, toQRgb(clear ? clWhite : clBlack));
+            }
+        const IconImage icon(c, m);
+        const IconImage back = decodeIcoPng(encodeIcoPng(icon));
+        ASSERT_EQ(back.color().size(), size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                ASSERT_EQ(back.transparentAt(x, y), icon.transparentAt(x, y)) << x << "," << y;
+                if (!icon.transparentAt(x, y)) {
+                    ASSERT_EQ(back.colorAt(x, y), icon.colorAt(x, y)) << x << "," << y;
+                }
+            }
+    }
 }
