@@ -7,8 +7,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace icon {
 
@@ -110,7 +110,7 @@ QByteArray encodeIcoPng(const IconImage& icon) {
             row[0] = 2; // up: the same row again, all zeros
         } else {
             row[0] = 0; // none
-            std::memcpy(row + 1, current.constData(), std::size_t(stride));
+            std::copy(current.cbegin(), current.cend(), row + 1);
             previous = current;
         }
     }

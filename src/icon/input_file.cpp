@@ -43,19 +43,21 @@ std::unique_ptr<QIODevice> bufferOf(QByteArray bytes) {
 
 // Everything a pipe or device gives until it ends, up to kMaxStreamBytes.
 QByteArray readStream(int fd, const QString& path) {
+    // Read through Qt's file, which retries interrupted reads, rather than the system call.
+    QFile stream;
+    if (!stream.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        throw EditorError(messages::streamReadError(), stream.errorString());
     QByteArray all;
     constexpr qint64 kChunk = 64 * 1024;
     for (;;) {
         const qint64 room = std::min(kChunk, kMaxStreamBytes + 1 - all.size());
         const qsizetype at = all.size();
         all.resize(at + room);
-        const ssize_t n = ::read(fd, all.data() + at, static_cast<size_t>(room));
-        if (n < 0 && errno == EINTR) {
-            all.resize(at);
-            continue;
-        }
+        errno = 0;
+        const qint64 n = stream.read(all.data() + at, room);
         if (n < 0)
-            throw EditorError(messages::streamReadError(), messages::systemReason(errno));
+            throw EditorError(messages::streamReadError(),
+                              errno != 0 ? messages::systemReason(errno) : stream.errorString());
         all.resize(at + n);
         if (n == 0)
             return all;
