@@ -59,8 +59,9 @@ ReductionChooser::ReductionChooser(const std::vector<QImage>& results, std::size
     list_->setFlow(QListView::LeftToRight);
     list_->setWrapping(false);
     list_->setMovement(QListView::Static);
-    list_->setUniformItemSizes(true);
-    list_->setWordWrap(true);
+    // Each name on one line, as wide as the cell made for it: wrapped to the picture's width
+    // a name of two words would be cut short.
+    list_->setWordWrap(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setIconSize(shownSize);
     list_->setGridSize(cell);
