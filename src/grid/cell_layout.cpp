@@ -1,0 +1,119 @@
+#include "grid/cell_layout.h"
+
+#include <array>
+
+namespace grid {
+
+namespace {
+
+template <typename MakeRect> std::vector<Rect> buildRects(const CellLayout& layout, MakeRect make) {
+    std::vector<Rect> rects;
+    rects.reserve(static_cast<std::size_t>(layout.cellCount()));
+    for (int row = 0; row < layout.cells; ++row)
+        for (int column = 0; column < layout.cells; ++column)
+            rects.push_back(make(layout.lineOf(column), layout.lineOf(row), layout.pitch));
+    return rects;
+}
+
+// The tables of every drawable side, built on first use.
+struct Tables {
+    std::vector<Rect> cells, blocks;
+};
+
+const Tables& tablesOf(const CellLayout& layout) {
+    static const std::array<Tables, std::size(kDrawnSides)> all = [] {
+        std::array<Tables, std::size(kDrawnSides)> made;
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            const CellLayout l = *layoutOfSide(kDrawnSides[k]);
+            made[k].cells = buildRects(l, [](int x, int y, int p) {
+                return Rect{x + 1, y + 1, x + p, y + p};
+            });
+            made[k].blocks = buildRects(l, [](int x, int y, int p) {
+                return Rect{x, y + 1, x + p, y + p + 1};
+            });
+        }
+        return made;
+    }();
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (*layoutOfSide(kDrawnSides[k]) == layout)
+            return all[k];
+    static const Tables none;
+    return none;
+}
+
+} // namespace
+
+std::span<const Rect> cellRects(const CellLayout& layout) {
+    if (layout == kIconLayout)
+        return CellRect();
+    return tablesOf(layout).cells;
+}
+
+std::span<const Rect> ovrRects(const CellLayout& layout) {
+    if (layout == kIconLayout)
+        return OvrRect();
+    return tablesOf(layout).blocks;
+}
+
+void drawGridOf(surface::Raster& image1, const CellLayout& layout) {
+    if (layout == kIconLayout) {
+        DrawGrid(image1);
+        return;
+    }
+    const int first = layout.origin;
+    const int last = layout.origin + layout.span(); // the closing line, where there is one
+    if (first > 0 || layout.closed()) {
+        image1.setBrushColor(surface::clGray);
+        image1.fillRect(0, 0, image1.width(), image1.height());
+        image1.setBrushColor(surface::clWhite);
+        image1.fillRect(first, first, last, last);
+    } else {
+        image1.setBrushColor(surface::clWhite);
+        image1.fillRect(0, 0, image1.width(), image1.height());
+    }
+    image1.setBrushColor(surface::clBlack);
+    const int end = layout.closed() ? last + 1 : last;
+    for (int k = 0; k <= layout.cells; ++k) {
+        const int at = layout.lineOf(k);
+        if (at >= end || at >= image1.width())
+            break;
+        image1.fillRect(at, first, at + 1, end);
+        image1.fillRect(first, at, end, at + 1);
+    }
+}
+
+void fillCellsOf(surface::Raster& image1, const CellLayout& layout, std::span<const int> indices) {
+    const std::span<const Rect> table = cellRects(layout);
+    std::vector<Rect> rects;
+    rects.reserve(indices.size());
+    for (int index : indices)
+        if (index >= 0 && static_cast<std::size_t>(index) < table.size())
+            rects.push_back(table[static_cast<std::size_t>(index)]);
+    image1.fillRects(rects);
+}
+
+void fillCellOf(surface::Raster& image1, const CellLayout& layout, int index) {
+    fillCellsOf(image1, layout, std::span<const int>(&index, 1));
+}
+
+std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
+                                          const CellLayout& layout) {
+    std::vector<surface::Color> colours(static_cast<std::size_t>(layout.cellCount()));
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            colours[static_cast<std::size_t>(layout.cellIndexOf(c, r))] =
+                picture.pixel(layout.centreOf(c), layout.centreOf(r));
+    return colours;
+}
+
+QImage cellsPicture(const surface::Raster& picture, const CellLayout& layout) {
+    QImage out(layout.cells, layout.cells, QImage::Format_RGB32);
+    const std::vector<surface::Color> colours = cellColoursOf(picture, layout);
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            out.setPixel(
+                c, r, surface::toQRgb(colours[static_cast<std::size_t>(layout.cellIndexOf(c, r))]));
+    return out;
+}
+
+} // namespace grid
