@@ -2,6 +2,8 @@
 
 #include "grid/geometry.h"
 
+#include <algorithm>
+
 namespace history {
 
 void SaveUndo(const UndoSlots& snapshots, const surface::Raster& image1) {
@@ -16,8 +18,16 @@ void restoreNewest(const UndoSlots& snapshots, surface::Raster& image1) {
         snapshots[k]->draw(*snapshots[k + 1]);
 }
 
-void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo) {
-    grid::sampleCellCentres(newest, undoTo);
+void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo,
+                  const grid::CellLayout& layout) {
+    if (layout == grid::kIconLayout) {
+        grid::sampleCellCentres(newest, undoTo);
+        return;
+    }
+    const int at = std::max(0, (undoTo.width() - layout.cells) / 2);
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            undoTo.setPixel(at + c, at + r, newest.pixel(layout.centreOf(c), layout.centreOf(r)));
 }
 
 } // namespace history

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/cell_layout.h"
 #include "surface/raster.h"
 
 #include <array>
@@ -20,7 +21,9 @@ void SaveUndo(const UndoSlots& snapshots, const surface::Raster& image1);
 // empty, and the last slot, keep their snapshot. An empty history leaves the picture as it is.
 void restoreNewest(const UndoSlots& snapshots, surface::Raster& image1);
 
-// The thumbnail of what the next Undo restores: the cell centres of the first slot.
-void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo);
+// The thumbnail of what the next Undo restores: the cell centres of the first slot, one pixel
+// each, at the top left (a smaller size centred in a larger thumbnail).
+void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo,
+                  const grid::CellLayout& layout = grid::kIconLayout);
 
 } // namespace history

@@ -40,56 +40,73 @@ bool overlayIsInert(const QImage& ovr, bool& white) {
     return true;
 }
 
-// The fill worked out on the 32 x 32 cells instead of the overlay's pixels, where that is
+// The fill worked out on the layout's cells instead of the overlay's pixels, where that is
 // provably the same. On an inert overlay (above) the silver blocks are exactly the cells of the
 // anchor's colour; the blocks lie edge to edge, so two of them touch exactly when their cells
 // share an edge, and the blocks' centres are the cells' centres. So the area the overlay's flood
 // reaches is the four-connected area of cells begun at the block under the anchor pixel; the
 // overlay then ends all white. False, having done nothing, when the overlay holds a picture
 // that could take part: then only the pixels can tell.
-bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
+bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
+                 const grid::CellLayout& layout) {
     bool white = false; // stays so for an overlay not yet drawn on
     if (image1.width() != grid::kSize || image1.height() != grid::kSize ||
         ovr.width() != grid::kOverlaySize || ovr.height() != grid::kOverlaySize ||
         (!ovr.isEmpty() && !overlayIsInert(ovr.image(), white)))
         return false;
     const Color target = image1.pixel(startX, startY);
-    const std::array<Color, grid::kCellCount> colours = grid::cellColours(image1);
+    const int cells = layout.cells;
     // One bit per cell, a word per row of cells: bit c of like[r] when cell (c, r) has the
     // anchor's colour, of area[r] once the fill has reached it.
-    std::array<std::uint32_t, grid::kCells> like{}, area{};
-    for (int n = 0; n < grid::kCellCount; ++n)
-        if (colours[n] == target)
-            like[n / grid::kCells] |= 1u << (n % grid::kCells);
+    using Row = std::uint64_t;
+    static_assert(sizeof(Row) * 8 >= 48, "a row of the largest drawn size fits a word");
+    std::array<Row, 64> like{}, area{};
+    if (layout == grid::kIconLayout) {
+        const std::array<Color, grid::kCellCount> colours = grid::cellColours(image1);
+        for (int n = 0; n < grid::kCellCount; ++n)
+            if (colours[n] == target)
+                like[n / grid::kCells] |= Row{1} << (n % grid::kCells);
+    } else {
+        const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
+        for (int n = 0; n < layout.cellCount(); ++n)
+            if (colours[static_cast<std::size_t>(n)] == target)
+                like[n / cells] |= Row{1} << (n % cells);
+    }
 
-    // The block under the anchor: blocks span columns 8c to 8c + 7 and rows 8r + 1 to 8r + 8.
-    if (startX >= 0 && startX < grid::kSize && startY >= 1 && startY <= grid::kSize) {
-        const int r = (startY - 1) / grid::kPitch;
-        area[r] = like[r] & (1u << (startX / grid::kPitch));
+    // The block under the anchor: blocks span the columns from a cell's grid line to the next
+    // line, and the rows one pixel lower.
+    const int first = layout.origin, end = layout.origin + layout.span();
+    if (startX >= first && startX < end && startX < grid::kSize && startY >= first + 1 &&
+        startY <= end) {
+        const int r = (startY - 1 - first) / layout.pitch;
+        area[r] = like[r] & (Row{1} << ((startX - first) / layout.pitch));
     }
     // Grow the area into every like cell that shares an edge with it, sweeping down and up the
     // rows until a sweep adds nothing.
     for (bool grew = area != decltype(area){}; grew;) {
         grew = false;
-        auto widen = [&](int r, std::uint32_t from) {
-            std::uint32_t reached = (area[r] | from) & like[r];
-            for (std::uint32_t wider;
+        auto widen = [&](int r, Row from) {
+            Row reached = (area[r] | from) & like[r];
+            for (Row wider;
                  (wider = (reached | reached << 1 | reached >> 1) & like[r]) != reached;)
                 reached = wider;
             grew |= reached != area[r];
             area[r] = reached;
         };
-        for (int r = 0; r < grid::kCells; ++r)
+        for (int r = 0; r < cells; ++r)
             widen(r, r > 0 ? area[r - 1] : 0);
-        for (int r = grid::kCells - 1; r >= 0; --r)
-            widen(r, r + 1 < grid::kCells ? area[r + 1] : 0);
+        for (int r = cells - 1; r >= 0; --r)
+            widen(r, r + 1 < cells ? area[r + 1] : 0);
     }
-    std::array<int, grid::kCellCount> cells;
-    int count = 0;
-    for (int r = 0; r < grid::kCells; ++r)
-        for (std::uint32_t bits = area[r]; bits != 0; bits &= bits - 1)
-            cells[count++] = grid::cellIndexOf(std::countr_zero(bits), r);
-    grid::fillCells(image1, std::span<const int>(cells.data(), count));
+    std::vector<int> reached;
+    reached.reserve(static_cast<std::size_t>(layout.cellCount()));
+    for (int r = 0; r < cells; ++r)
+        for (Row bits = area[r]; bits != 0; bits &= bits - 1)
+            reached.push_back(layout.cellIndexOf(std::countr_zero(bits), r));
+    if (layout == grid::kIconLayout)
+        grid::fillCells(image1, reached);
+    else
+        grid::fillCellsOf(image1, layout, reached);
     ovr.setBrushColor(surface::clWhite);
     if (!white)
         ovr.fillRect(0, 0, ovr.width(), ovr.height());
@@ -98,13 +115,36 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
 
 } // namespace
 
-void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
-    if (!fillByCells(image1, ovr, startX, startY))
-        fillByPixels(image1, ovr, startX, startY);
+void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
+              const grid::CellLayout& layout) {
+    if (!fillByCells(image1, ovr, startX, startY, layout))
+        fillByPixels(image1, ovr, startX, startY, layout);
 }
 
-void fillByPixels(surface::Raster& image1, surface::Raster& ovr, int startX, int startY) {
+void fillByPixels(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
+                  const grid::CellLayout& layout) {
     const Color target = image1.pixel(startX, startY);
+    if (layout != grid::kIconLayout) {
+        const std::span<const grid::Rect> blocks = grid::ovrRects(layout);
+        ovr.setBrushColor(surface::clSilver);
+        for (int r = 0; r < layout.cells; ++r)
+            for (int c = 0; c < layout.cells; ++c)
+                if (image1.pixel(layout.centreOf(c), layout.centreOf(r)) == target) {
+                    const grid::Rect& b = blocks[std::size_t(layout.cellIndexOf(c, r))];
+                    ovr.fillRect(b.left, b.top, b.right, b.bottom);
+                }
+        ovr.setBrushColor(surface::clBlack);
+        ovr.floodFill(startX, startY, surface::clSilver);
+        std::vector<int> reached;
+        for (int r = 0; r < layout.cells; ++r)
+            for (int c = 0; c < layout.cells; ++c)
+                if (ovr.pixel(layout.centreOf(c), layout.centreOf(r)) == surface::clBlack)
+                    reached.push_back(layout.cellIndexOf(c, r));
+        grid::fillCellsOf(image1, layout, reached);
+        ovr.setBrushColor(surface::clWhite);
+        ovr.fillRect(0, 0, ovr.width(), ovr.height());
+        return;
+    }
     ovr.setBrushColor(surface::clSilver);
     for (int y = 4; y <= ovr.height(); y += grid::kPitch) {
         for (int x = 4; x <= ovr.width(); x += grid::kPitch) {

@@ -8,16 +8,18 @@
 
 namespace tools {
 
-void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y) {
-    g.StartX = grid::snap(x);
-    g.StartY = grid::snap(y);
+void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y,
+                const grid::CellLayout& layout) {
+    g.StartX = layout.snap(x);
+    g.StartY = layout.snap(y);
     if (tool == kFloodFill)
-        FillArea(image1, ovr, g.StartX, g.StartY);
+        FillArea(image1, ovr, g.StartX, g.StartY, layout);
 }
 
-void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y) {
-    const int endX = grid::snap(x), endY = grid::snap(y);
-    ovr.setPenWidth(kShapePenWidth);
+void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y,
+               const grid::CellLayout& layout) {
+    const int endX = layout.snap(x), endY = layout.snap(y);
+    ovr.setPenWidth(layout == grid::kIconLayout ? kShapePenWidth : layout.pitch);
     if (!isLeftDragOnly(shift) || !isShapeTool(tool))
         return;
     drawShapeIn(ovr, surface::clWhite, tool, g.StartX, g.StartY, g.EndX, g.EndY);
@@ -27,10 +29,10 @@ void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int
 }
 
 void shapeRelease(const Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool,
-                  const std::function<void(int ms)>& sleep) {
+                  const std::function<void(int ms)>& sleep, const grid::CellLayout& layout) {
     if (!isShapeTool(tool))
         return;
-    OvrToCells(ovr, image1);
+    OvrToCells(ovr, image1, layout);
     if (sleep)
         sleep(kCommitPauseMs);
     drawShapeIn(ovr, surface::clWhite, tool, g.StartX, g.StartY, g.EndX, g.EndY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/cell_layout.h"
 #include "surface/raster.h"
 
 #include <functional>
@@ -16,15 +17,19 @@ struct Gesture {
 };
 
 // A press on the overlay: anchors the gesture; the fill tool fills at once.
-void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y);
+void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y,
+                const grid::CellLayout& layout = grid::kIconLayout);
 
 // A move: with the left button alone and a shape tool, the rubber band follows the pointer.
-void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y);
+// The band is one cell wide.
+void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y,
+               const grid::CellLayout& layout = grid::kIconLayout);
 
 // A release: the cells under the band take the current colour, a short pause lets the user
 // see the band over them, then the band is erased.
 void shapeRelease(const Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool,
-                  const std::function<void(int ms)>& sleep);
+                  const std::function<void(int ms)>& sleep,
+                  const grid::CellLayout& layout = grid::kIconLayout);
 
 constexpr int kCommitPauseMs = 100;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/cell_layout.h"
 #include "surface/raster.h"
 
 namespace tools {
@@ -14,7 +15,9 @@ void drawShape(surface::Raster& ovr, int tool, int startX, int startY, int endX,
 void drawShapeIn(surface::Raster& ovr, surface::Color color, int tool, int startX, int startY,
                  int endX, int endY);
 
-// Every cell whose sample point on the overlay is silver takes the current colour.
-void OvrToCells(surface::Raster& ovr, surface::Raster& image1);
+// Every cell whose sample point on the overlay (one pixel up and left of its centre) is silver
+// takes the current colour.
+void OvrToCells(surface::Raster& ovr, surface::Raster& image1,
+                const grid::CellLayout& layout = grid::kIconLayout);
 
 } // namespace tools
