@@ -126,11 +126,10 @@ TEST(ToolsInEverySize, FillStopsAtItsBorderInEverySize) {
         EXPECT_EQ(f.cellsOf(surface::clBlue).size(), 36u) << side;
         EXPECT_EQ(f.cell(0, 0), surface::clWhite) << side;
         EXPECT_EQ(f.cell(last, last), surface::clWhite) << side;
-        // A fill of a grid of one colour reaches every cell.
+        // A fill of the white cells reaches every one of them but the ring's.
         tools::shapePress(g, f.ovr, f.image1, tools::kFloodFill, f.layout.centreOf(last),
                           f.layout.centreOf(0), f.layout);
-        EXPECT_EQ(f.cellsOf(surface::clBlue).size(),
-                  std::size_t(side * side) - 28) // all but the ring << side;
+        EXPECT_EQ(f.cellsOf(surface::clBlue).size(), std::size_t(side * side) - 28) << side;
         EXPECT_EQ(f.cell(last, last), surface::clBlue) << side;
     }
 }
