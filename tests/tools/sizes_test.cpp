@@ -94,7 +94,8 @@ TEST(ToolsInEverySize, ShapesPaintTheSameCellsAtEveryPitch) {
         SizeFixture icon(32);
         icon.drag(s.tool, s.c1, s.r1, s.c2, s.r2);
         const auto expected = icon.cellsOf(surface::clRed);
-        ASSERT_FALSE(expected.empty());
+        // Only the shape of no extent paints no cell.
+        ASSERT_EQ(expected.empty(), s.c1 == s.c2 && s.r1 == s.r2);
         for (const int side : {16, 24, 48}) {
             SizeFixture f(side);
             f.drag(s.tool, s.c1, s.r1, s.c2, s.r2);
