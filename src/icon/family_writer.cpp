@@ -1,5 +1,7 @@
 #include "icon/family_writer.h"
 
+#include "icon/edited_family.h"
+
 #include "icon/ico_png.h"
 #include "icon/ico_writer.h"
 #include "icon/icon_side.h"
@@ -18,25 +20,8 @@ StoredIcoImage storedMember(const IconMember& member) {
 
 QByteArray encodeFamily(const IconFamily& family, const surface::IconImage& grid,
                         bool gridChanged) {
-    if (family.isGridAlone())
-        return encodeIco(grid);
-    std::vector<StoredIcoImage> images;
-    images.reserve(family.members.size() + 1);
-    for (std::size_t i = 0; i < family.members.size(); ++i) {
-        const IconMember& member = family.members[i];
-        if (family.gridMember == i && gridChanged)
-            images.push_back(storedImageOf(grid));
-        else if (family.gridMember == i || !gridChanged || !member.isSquareOf(kIconSide))
-            images.push_back(storedMember(member));
-    }
-    if (!family.gridMember)
-        images.push_back(storedImageOf(grid));
-    std::stable_sort(images.begin(), images.end(),
-                     [](const StoredIcoImage& a, const StoredIcoImage& b) {
-                         return std::pair(std::int64_t(a.width) * a.height, a.width) <
-                                std::pair(std::int64_t(b.width) * b.height, b.width);
-                     });
-    return composeIcoFile(images);
+    const DrawnIcon drawn[] = {{kIconSide, grid, gridChanged, family.gridMember}};
+    return encodeEditedFamily(family, drawn);
 }
 
 } // namespace icon

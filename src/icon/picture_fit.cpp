@@ -9,15 +9,14 @@ namespace icon {
 
 using surface::Color;
 
-QImage fitPicture(const QImage& picture) {
+QImage fitPicture(const QImage& picture, int side) {
     if (picture.isNull())
         return {};
     if (qint64(picture.width()) * picture.height() > kMaxPicturePixels)
         throw surface::EditorError(surface::messages::pictureTooLarge(kMaxPicturePixels));
-    if (picture.width() <= kIconSide && picture.height() <= kIconSide)
+    if (picture.width() <= side && picture.height() <= side)
         return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize fit =
-        picture.size().scaled(kIconSide, kIconSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize fit = picture.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1});
     return shrinkInLinearLight(picture, fit);
 }
 

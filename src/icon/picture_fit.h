@@ -1,5 +1,6 @@
 #pragma once
 
+#include "icon/icon_side.h"
 #include "icon/palette_reduce.h"
 #include "surface/color.h"
 
@@ -10,11 +11,11 @@ namespace icon {
 // A picture from outside (a pasted image, a picture file) is placed in two steps, so that a file
 // can be decoded and shrunk before the transparent colour of the moment is known:
 
-// The picture with premultiplied alpha, scaled down to fit 32 × 32 when it is larger, keeping
-// its proportions (at least 1 pixel a side), averaged in linear light (linear_shrink.h). A null
-// image gives a null image; one of more than kMaxPicturePixels throws the pictures' too-large
-// message.
-QImage fitPicture(const QImage& picture);
+// The picture with premultiplied alpha, scaled down to fit 32 × 32 (or the `side` of the size it
+// goes into) when it is larger, keeping its proportions (at least 1 pixel a side), averaged in
+// linear light (linear_shrink.h). A null image gives a null image; one of more than
+// kMaxPicturePixels throws the pictures' too-large message.
+QImage fitPicture(const QImage& picture, int side = kIconSide);
 
 // A fitted picture as the transfer raster takes it: a pixel with alpha below 128 becomes
 // `transColor`, every other one a table colour other than `transColor`, as `dither` chooses

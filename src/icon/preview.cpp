@@ -2,28 +2,38 @@
 
 #include "grid/geometry.h"
 
+#include <vector>
+
 namespace icon {
 
 using surface::Color;
 
-void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre) {
-    grid::sampleCellCentres(image1, imPre);
+void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre,
+                   const grid::CellLayout& layout) {
+    if (layout == grid::kIconLayout) {
+        grid::sampleCellCentres(image1, imPre);
+        return;
+    }
+    const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            imPre.setPixel(c, r, colours[std::size_t(layout.cellIndexOf(c, r))]);
 }
 
-IconParts composeIcon(const surface::Raster& imPre, Color transColor) {
-    IconParts parts;
-    QImage mask(kIconSide, kIconSide, QImage::Format_RGB32);
-    QImage color(kIconSide, kIconSide, QImage::Format_RGB32);
+IconParts composeIcon(const surface::Raster& imPre, Color transColor, int side) {
+    IconParts parts(side);
+    QImage mask(side, side, QImage::Format_RGB32);
+    QImage color(side, side, QImage::Format_RGB32);
     // A preview of another size or not yet drawn reads as the invalid colour where it has no
     // pixel, as Raster::pixel gives it.
     const bool whole =
-        !imPre.isEmpty() && imPre.width() >= kIconSide && imPre.height() >= kIconSide;
-    for (int y = 0; y < kIconSide; ++y) {
+        !imPre.isEmpty() && imPre.image().width() >= side && imPre.image().height() >= side;
+    for (int y = 0; y < side; ++y) {
         const auto* from =
             whole ? reinterpret_cast<const QRgb*>(imPre.image().constScanLine(y)) : nullptr;
         auto* maskLine = reinterpret_cast<QRgb*>(mask.scanLine(y));
         auto* colorLine = reinterpret_cast<QRgb*>(color.scanLine(y));
-        for (int x = 0; x < kIconSide; ++x) {
+        for (int x = 0; x < side; ++x) {
             const Color c = from ? surface::fromQRgb(from[x]) : imPre.pixel(x, y);
             const bool clear = c == transColor;
             maskLine[x] = surface::toQRgb(clear ? surface::clWhite : surface::clBlack);
@@ -37,10 +47,11 @@ IconParts composeIcon(const surface::Raster& imPre, Color transColor) {
     return parts;
 }
 
-surface::IconImage iconOfCells(const surface::Raster& image1, Color transColor) {
-    surface::Raster preview(kIconSide, kIconSide);
-    UpdatePreview(image1, preview);
-    return composeIcon(preview, transColor).icon();
+surface::IconImage iconOfCells(const surface::Raster& image1, Color transColor,
+                               const grid::CellLayout& layout) {
+    surface::Raster preview(layout.cells, layout.cells);
+    UpdatePreview(image1, preview, layout);
+    return composeIcon(preview, transColor, layout.cells).icon();
 }
 
 } // namespace icon

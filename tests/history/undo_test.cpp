@@ -1,5 +1,6 @@
 #include "grid/geometry.h"
 #include "history/undo.h"
+#include "history/undo_states.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -99,4 +100,25 @@ TEST(Undo, ThumbnailShowsTheCellsOfTheNewestSnapshot) {
     EXPECT_EQ(f.undoTo.pixel(31, 2), surface::clTeal);
     EXPECT_EQ(f.undoTo.pixel(0, 0), surface::clWhite);
     EXPECT_EQ(f.undoTo.pixel(32, 2), surface::clWhite);
+}
+
+TEST(UndoStates, FollowTheSlotsRules) {
+    // Kept by the same rules as the snapshots: after the slots fill, a restore past the oldest
+    // keeps giving the oldest back.
+    history::UndoStates<int> states;
+    EXPECT_FALSE(states.restore());
+    for (int k = 1; k <= history::kUndoSlots + 2; ++k)
+        states.save(k);
+    EXPECT_EQ(states.newest(), history::kUndoSlots + 2);
+    for (int k = history::kUndoSlots + 2; k >= 3; --k)
+        EXPECT_EQ(states.restore(), k);
+    EXPECT_EQ(states.restore(), 3);
+    EXPECT_EQ(states.restore(), 3);
+
+    history::UndoStates<int> two;
+    two.save(1);
+    two.save(2);
+    EXPECT_EQ(two.restore(), 2);
+    EXPECT_EQ(two.restore(), 1);
+    EXPECT_EQ(two.restore(), 1); // the last one stays, as its snapshot does
 }

@@ -1,0 +1,173 @@
+#include "icon/edited_family.h"
+
+#include "icon/family_sizes.h"
+#include "icon/family_writer.h"
+#include "icon/ico_writer.h"
+#include "icon/preview.h"
+#include "surface/editor_error.h"
+
+#include <algorithm>
+
+namespace icon {
+
+using surface::IconImage;
+
+DrawnSize* EditedFamily::drawnOf(int side) {
+    for (DrawnSize& d : drawn)
+        if (d.side == side)
+            return &d;
+    return nullptr;
+}
+
+const DrawnSize* EditedFamily::drawnOf(int side) const {
+    return const_cast<EditedFamily*>(this)->drawnOf(side);
+}
+
+bool EditedFamily::hasSeveralSizes() const {
+    return drawn.size() > 1 || !enlarged.empty() || !family.isGridAlone();
+}
+
+void drawSheet(surface::Raster& image1, const IconImage& icon, surface::Color transColor) {
+    const grid::CellLayout layout = grid::layoutOfSide(icon.width()).value_or(grid::kIconLayout);
+    surface::Raster transfer(layout.cells, layout.cells);
+    transfer.setBrushColor(transColor);
+    transfer.fillRect(0, 0, layout.cells, layout.cells);
+    transfer.drawIcon(icon);
+    drawSheet(image1, transfer, layout);
+}
+
+void drawSheet(surface::Raster& image1, const surface::Raster& transfer,
+               const grid::CellLayout& layout) {
+    grid::drawGridOf(image1, layout);
+    // One fill per colour, in the order the colours first appear.
+    std::vector<std::pair<surface::Color, std::vector<int>>> byColour;
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c) {
+            const surface::Color colour = transfer.pixel(c, r);
+            auto at = std::find_if(byColour.begin(), byColour.end(),
+                                   [&](const auto& entry) { return entry.first == colour; });
+            if (at == byColour.end())
+                at = byColour.insert(byColour.end(), {colour, {}});
+            at->second.push_back(layout.cellIndexOf(c, r));
+        }
+    for (const auto& [colour, cells] : byColour) {
+        image1.setBrushColor(colour);
+        grid::fillCellsOf(image1, layout, cells);
+    }
+}
+
+EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
+                            surface::Color transColor) {
+    EditedFamily edited;
+    edited.family = std::move(family);
+    for (const int side : grid::kDrawnSides) {
+        if (side == kIconSide) {
+            edited.drawn.push_back({side, edited.family.gridMember, gridIcon, {}});
+            continue;
+        }
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < edited.family.members.size(); ++i)
+            if (edited.family.members[i].isSquareOf(side))
+                candidates.push_back(i);
+        std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
+            auto rank = [&](std::size_t i) {
+                const int depth = edited.family.members[i].depth;
+                return depth == 4 ? 0 : depth == 1 ? 1 : 2;
+            };
+            return rank(a) < rank(b);
+        });
+        for (const std::size_t i : candidates) {
+            try {
+                const IconImage image = decodeMember(edited.family.members[i]);
+                surface::Raster sheet(grid::kSize, grid::kSize);
+                drawSheet(sheet, image, transColor);
+                edited.drawn.push_back({side, i,
+                                        iconOfCells(sheet, transColor, *grid::layoutOfSide(side)),
+                                        sheet.image()});
+                break;
+            } catch (const surface::EditorError&) {
+                // Not drawable; the next image of the size may be.
+            }
+        }
+    }
+    return edited;
+}
+
+IconImage enlargedFrom(const IconImage& source, int side) {
+    // The source as it is saved: its colours reduced to the table's.
+    const IconImage reduced = madeOfSize(source, source.width());
+    return side % reduced.width() == 0 ? enlarged(reduced, side / reduced.width())
+                                       : madeOfSize(reduced, side);
+}
+
+std::optional<int> enlargementSource(const EditedFamily& edited, int side) {
+    std::optional<int> best;
+    for (const DrawnSize& d : edited.drawn)
+        if (side % d.side == 0 && (!best || d.side > *best))
+            best = d.side;
+    return best;
+}
+
+QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIcon> drawn,
+                              std::span<const EnlargedSize> enlarged) {
+    if (drawn.size() == 1 && drawn.front().side == kIconSide && enlarged.empty() &&
+        family.isGridAlone())
+        return encodeIco(drawn.front().icon);
+    std::vector<StoredIcoImage> images;
+    images.reserve(family.members.size() + drawn.size() + enlarged.size());
+    for (std::size_t i = 0; i < family.members.size(); ++i) {
+        const IconMember& member = family.members[i];
+        const auto own = std::find_if(drawn.begin(), drawn.end(),
+                                      [&](const DrawnIcon& d) { return d.member == i; });
+        if (own != drawn.end()) {
+            images.push_back(own->changed ? storedImageOf(own->icon) : storedMember(member));
+            continue;
+        }
+        const bool replaced = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
+            return d.changed && member.isSquareOf(d.side);
+        });
+        if (!replaced)
+            images.push_back(storedMember(member));
+    }
+    for (const DrawnIcon& d : drawn)
+        if (!d.member)
+            images.push_back(storedImageOf(d.icon));
+    for (const EnlargedSize& e : enlarged) {
+        const auto source = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const DrawnIcon& d) { return d.side == e.source; });
+        if (source == drawn.end())
+            continue;
+        IconMember made;
+        made.width = made.height = e.side;
+        made.png = e.side == kLargestFamilySide;
+        made.depth = made.png ? 32 : 4;
+        made.made = enlargedFrom(source->icon, e.side);
+        images.push_back(storedMember(made));
+    }
+    std::stable_sort(images.begin(), images.end(),
+                     [](const StoredIcoImage& a, const StoredIcoImage& b) {
+                         return std::pair(std::int64_t(a.width) * a.height, a.width) <
+                                std::pair(std::int64_t(b.width) * b.height, b.width);
+                     });
+    return composeIcoFile(images);
+}
+
+void removeMember(EditedFamily& edited, std::size_t index) {
+    IconFamily& family = edited.family;
+    if (index >= family.members.size())
+        return;
+    family.members.erase(family.members.begin() + std::ptrdiff_t(index));
+    const auto shift = [index](std::optional<std::size_t>& member) {
+        if (!member)
+            return;
+        if (*member == index)
+            member.reset();
+        else if (*member > index)
+            --*member;
+    };
+    shift(family.gridMember);
+    for (DrawnSize& d : edited.drawn)
+        shift(d.member);
+}
+
+} // namespace icon

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "grid/cell_layout.h"
+#include "icon/icon_family.h"
+#include "icon/icon_side.h"
+#include "surface/color.h"
+#include "surface/icon_image.h"
+#include "surface/raster.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace icon {
+
+// A size of the icon drawn cell by cell on the grid.
+struct DrawnSize {
+    int side = kIconSide;
+    // The family's image it shows, saved as it was read while the cells show it unchanged.
+    std::optional<std::size_t> member;
+    // Its icon as its cells first showed it; null for a size made in the editor, which is always
+    // saved from its cells.
+    surface::IconImage opened;
+    // Its editing raster while another size is on the grid.
+    QImage sheet;
+};
+
+// A size that follows a drawn one, enlarged by whole pixels whenever that one changes.
+struct EnlargedSize {
+    int side = 0;
+    int source = kIconSide;
+    bool operator==(const EnlargedSize&) const = default;
+};
+
+// The icon as the editor holds it: the family as read, the sizes drawn on the grid (always the
+// 32 × 32 among them), the sizes enlarged from them, and the size the grid shows.
+struct EditedFamily {
+    IconFamily family;
+    std::vector<DrawnSize> drawn; // smallest first
+    std::vector<EnlargedSize> enlarged;
+    int chosen = kIconSide;
+
+    DrawnSize* drawnOf(int side);
+    const DrawnSize* drawnOf(int side) const;
+    // Something beside the 32 × 32: the window then shows the strip of sizes.
+    bool hasSeveralSizes() const;
+};
+
+// A drawn size's icon as it would be saved now.
+struct DrawnIcon {
+    int side = kIconSide;
+    surface::IconImage icon;
+    bool changed = false;
+    std::optional<std::size_t> member;
+};
+
+// An editing raster showing `icon` in the cells of its size: the grid and frame, each cell the
+// icon's pixel drawn through its mask over `transColor`, as an opened icon reaches the cells.
+void drawSheet(surface::Raster& image1, const surface::IconImage& icon, surface::Color transColor);
+// The same from a transfer raster of one pixel per cell, `layout.cells` square: every cell takes
+// its pixel. The brush is left on the last colour.
+void drawSheet(surface::Raster& image1, const surface::Raster& transfer,
+               const grid::CellLayout& layout);
+
+// The sizes a family opens with: the grid's 32 × 32 (its cells already drawn, showing
+// `gridIcon`) and each of 16, 24 and 48 the family holds square, from its 16-colour image first
+// (then 1 bit, then the first one), drawn with `transColor` for its see-through pixels. An image
+// that cannot be decoded is no drawn size; it stays in the family as it was read.
+EditedFamily editedFamilyOf(IconFamily family, const surface::IconImage& gridIcon,
+                            surface::Color transColor);
+
+// The icon file for the family with its drawn sizes as `drawn` gives them, smallest first: a
+// drawn size unchanged keeps its image as read (and its side's other images); a changed one is a
+// 4-bit image in the place of its own, and its side's other images go, since a reader would show
+// their old picture; a drawn size the family lacked is added. Every other image is kept as read;
+// enlarged sizes are made from their source's icon, reduced to the table colours, by whole
+// pixels, stored as PNG at 256. A family that is the grid's 32 × 32 alone gives exactly
+// encodeIco's bytes. Throws encodeIco's errors.
+QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIcon> drawn,
+                              std::span<const EnlargedSize> enlarged = {});
+
+// An enlarged size's picture from its source's icon.
+surface::IconImage enlargedFrom(const surface::IconImage& source, int side);
+
+// The image of an enlarged size of `side`, from the drawn sizes: the largest that divides it.
+std::optional<int> enlargementSource(const EditedFamily& edited, int side);
+
+// Takes one image out of the family, keeping the drawn sizes pointing at theirs.
+void removeMember(EditedFamily& edited, std::size_t index);
+
+} // namespace icon
