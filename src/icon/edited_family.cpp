@@ -7,6 +7,7 @@
 #include "surface/editor_error.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace icon {
 
@@ -168,6 +169,53 @@ void removeMember(EditedFamily& edited, std::size_t index) {
     shift(family.gridMember);
     for (DrawnSize& d : edited.drawn)
         shift(d.member);
+}
+
+bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
+    if (a.chosen != b.chosen || a.enlarged != b.enlarged || a.drawn.size() != b.drawn.size() ||
+        a.family.members.size() != b.family.members.size())
+        return false;
+    for (std::size_t i = 0; i < a.drawn.size(); ++i)
+        if (a.drawn[i].side != b.drawn[i].side || a.drawn[i].member != b.drawn[i].member ||
+            a.drawn[i].sheet != b.drawn[i].sheet)
+            return false;
+    for (std::size_t i = 0; i < a.family.members.size(); ++i)
+        if (a.family.members[i].data != b.family.members[i].data)
+            return false;
+    return true;
+}
+
+std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn) {
+    std::vector<SizeEntry> entries;
+    for (const DrawnIcon& d : drawn)
+        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon});
+    for (std::size_t i = 0; i < edited.family.members.size(); ++i) {
+        const IconMember& m = edited.family.members[i];
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
+                return d.member == i;
+            }))
+            continue;
+        SizeEntry kept{SizeEntry::Kind::Kept, m.width, m.height, m.depth, m.png, i, {}};
+        try {
+            kept.picture = decodeMember(m);
+        } catch (const surface::EditorError&) {
+            // Shown empty; it is still kept and can be removed.
+        }
+        entries.push_back(kept);
+    }
+    for (const EnlargedSize& e : edited.enlarged) {
+        const auto source = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const DrawnIcon& d) { return d.side == e.source; });
+        if (source != drawn.end())
+            entries.push_back({SizeEntry::Kind::Enlarged, e.side, e.side,
+                               e.side == kLargestFamilySide ? 32 : 4, e.side == kLargestFamilySide,
+                               0, enlargedFrom(source->icon, e.side)});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const SizeEntry& a, const SizeEntry& b) {
+        return std::tuple(std::int64_t(a.width) * a.height, a.width, int(a.kind)) <
+               std::tuple(std::int64_t(b.width) * b.height, b.width, int(b.kind));
+    });
+    return entries;
 }
 
 } // namespace icon

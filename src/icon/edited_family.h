@@ -38,7 +38,7 @@ struct EnlargedSize {
 // 32 × 32 among them), the sizes enlarged from them, and the size the grid shows.
 struct EditedFamily {
     IconFamily family;
-    std::vector<DrawnSize> drawn; // smallest first
+    std::vector<DrawnSize> drawn{DrawnSize{}}; // smallest first
     std::vector<EnlargedSize> enlarged;
     int chosen = kIconSide;
 
@@ -89,5 +89,25 @@ std::optional<int> enlargementSource(const EditedFamily& edited, int side);
 
 // Takes one image out of the family, keeping the drawn sizes pointing at theirs.
 void removeMember(EditedFamily& edited, std::size_t index);
+
+// Whether two states of the icon hold the same sizes, images and sheets, and show the same size.
+bool sameEdits(const EditedFamily& a, const EditedFamily& b);
+
+// One entry of the strip of sizes: a drawn size, an image of the family the grid cannot draw
+// (kept as it is), or an enlarged size.
+struct SizeEntry {
+    enum class Kind { Drawn, Kept, Enlarged } kind = Kind::Drawn;
+    int width = 0;
+    int height = 0;
+    int depth = 4;
+    bool png = false;
+    std::size_t member = 0; // for a kept image, its place in the family
+    surface::IconImage picture;
+};
+
+// Every size of the icon as the strip shows it, smallest first (a drawn size before other images
+// of its size): drawn sizes as `drawn` gives them now, kept images decoded (one that cannot be
+// decoded shows empty), enlarged sizes made from their source.
+std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn);
 
 } // namespace icon

@@ -1,5 +1,5 @@
 // Closing: unsaved changes are asked about, and the settings are written.
-#include "icon/family_writer.h"
+#include "icon/edited_family.h"
 #include "icon/preview.h"
 #include "widgets/image_view.h"
 #include "window/main_window.h"
@@ -9,12 +9,11 @@
 namespace window {
 
 QByteArray TZumbel::cellsIconBytes() const {
-    return familyBytes(icon::iconOfCells(Image1->raster(), TransColor));
+    return familyBytes(icon::iconOfCells(Image1->raster(), TransColor, layout()));
 }
 
-QByteArray TZumbel::familyBytes(const surface::IconImage& grid) const {
-    const bool changed = grid.color() != openedGrid_.color() || grid.mask() != openedGrid_.mask();
-    return icon::encodeFamily(family_, grid, changed);
+QByteArray TZumbel::familyBytes(const surface::IconImage& chosen) const {
+    return icon::encodeEditedFamily(edited_.family, drawnIcons(chosen), edited_.enlarged);
 }
 
 bool TZumbel::hasUnsavedChanges() const {

@@ -1,10 +1,12 @@
 // Commands beside the buttons: the keys, Redo and the clipboard.
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
+#include "icon/edited_family.h"
 #include "icon/picture_fit.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "widgets/image_view.h"
+#include "widgets/shape.h"
 #include "window/main_window.h"
 #include "window/undo_slots.h"
 
@@ -42,24 +44,30 @@ void TZumbel::connectEditingCommands() {
         &TZumbel::redo);
     key(QKeySequence::keyBindings(QKeySequence::Copy), &TZumbel::copyIcon);
     key(QKeySequence::keyBindings(QKeySequence::Paste), &TZumbel::pasteIcon);
+    // The next larger and the next smaller size of the icon.
+    key({QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, &TZumbel::chooseLargerSize);
+    key({QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, &TZumbel::chooseSmallerSize);
 
     setAcceptDrops(true);
 }
 
 void TZumbel::redo() {
-    const QImage picture = redo_.takeRedo();
-    if (picture.isNull())
+    std::optional<history::RedoHistory::Entry> entry = redo_.takeRedoEntry();
+    if (!entry || entry->picture.isNull())
         return;
     // Pushed without counting as a new change, so that Undo steps back here again.
     history::SaveUndo(slotsOf(undoImages()), Image1->raster());
-    Image1->raster().setImage(picture);
+    undoStates_.save(editedNow());
+    Image1->raster().setImage(entry->picture);
+    if (auto* sizes = std::any_cast<icon::EditedFamily>(&entry->state))
+        takeEdited(std::move(*sizes));
     UpdateUndoTo();
     refresh();
 }
 
 void TZumbel::copyIcon() {
     QGuiApplication::clipboard()->setImage(
-        icon::imageWithAlpha(icon::iconOfCells(Image1->raster(), TransColor)));
+        icon::imageWithAlpha(icon::iconOfCells(Image1->raster(), TransColor, layout())));
 }
 
 void TZumbel::pasteIcon() {
@@ -68,9 +76,41 @@ void TZumbel::pasteIcon() {
         return;
     icon::OpenedPicture picture;
     picture.kind = icon::OpenedPicture::Kind::Picture;
-    picture.picture = icon::fitPicture(pasted);
-    if (chooseReduction(picture))
+    // Into the size on the grid.
+    picture.picture = icon::fitPicture(pasted, chosenSide());
+    if (!chooseReduction(picture))
+        return;
+    if (chosenSide() == icon::kIconSide) {
         placeAsStep(picture);
+        return;
+    }
+    SaveUndo();
+    placeInSize(picture);
+    refresh();
+}
+
+void TZumbel::placeInSize(const icon::OpenedPicture& picture) {
+    const grid::CellLayout l = layout();
+    surface::Raster transfer(l.cells, l.cells);
+    transfer.setBrushColor(TransColor);
+    transfer.fillRect(0, 0, l.cells, l.cells);
+    const QImage cells = icon::paletteCells(picture.picture, TransColor, picture.dither);
+    surface::Raster placed(cells.width(), cells.height());
+    placed.setImage(cells);
+    transfer.draw(placed);
+    icon::drawSheet(Image1->raster(), transfer, l);
+    // As after any picture taken into the cells: black, the pen, and the next move swallowed.
+    setCurrentColor(Shape1->brushColor());
+    BuDrawClick();
+    OpenDialogTag = 1;
+}
+
+void TZumbel::chooseLargerSize() {
+    chooseNextSize(true);
+}
+
+void TZumbel::chooseSmallerSize() {
+    chooseNextSize(false);
 }
 
 } // namespace window

@@ -16,6 +16,7 @@
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
+#include "window/layout.h"
 #include "window/main_window.h"
 #include "window/undo_slots.h"
 
@@ -31,7 +32,7 @@ using tools::MouseButton;
 void TZumbel::Image1MouseDown(MouseButton, int, int x, int y) {
     SaveUndo();
     if (Tool == tools::kPen)
-        tools::paintCellAt(Image1->raster(), x, y);
+        tools::paintCellAt(Image1->raster(), x, y, layout());
 }
 
 void TZumbel::Image1MouseMove(int shift, int x, int y) {
@@ -42,7 +43,7 @@ void TZumbel::Image1MouseMove(int shift, int x, int y) {
         return;
     }
     if (tools::isLeftDragOnly(shift) && Tool == tools::kPen)
-        tools::paintCellAt(Image1->raster(), x, y);
+        tools::paintCellAt(Image1->raster(), x, y, layout());
 }
 
 void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
@@ -53,20 +54,23 @@ void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
 
 void TZumbel::ImOvrMouseDown(MouseButton, int, int x, int y) {
     SaveUndo();
-    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y);
+    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y, layout());
 }
 
 void TZumbel::ImOvrMouseMove(int shift, int x, int y) {
-    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y);
+    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y, layout());
 }
 
 void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
-    tools::shapeRelease(Shape, ImOvr->raster(), Image1->raster(), Tool, [this](int ms) {
-        // Let the user see the committed cells under the band before it goes.
-        Image1->repaint();
-        ImOvr->repaint();
-        sleep(ms);
-    });
+    tools::shapeRelease(
+        Shape, ImOvr->raster(), Image1->raster(), Tool,
+        [this](int ms) {
+            // Let the user see the committed cells under the band before it goes.
+            Image1->repaint();
+            ImOvr->repaint();
+            sleep(ms);
+        },
+        layout());
     refresh();
 }
 
@@ -134,14 +138,15 @@ void TZumbel::ImPreClick() {
 void TZumbel::refresh() {
     UpdatePreview();
     MakeIcon();
+    updateStrip();
 }
 
 void TZumbel::UpdatePreview() {
-    icon::UpdatePreview(Image1->raster(), ImPre->raster());
+    icon::UpdatePreview(Image1->raster(), ImPre->raster(), layout());
 }
 
 void TZumbel::MakeIcon() {
-    const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor);
+    const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor, chosenSide());
     ImAnd->raster().drawMask(parts.mask);
     ImOr->raster().draw(parts.color);
     ImIcon->setIcon(parts.icon());
@@ -151,20 +156,31 @@ void TZumbel::MakeIcon() {
 
 void TZumbel::SaveUndo() {
     history::SaveUndo(slotsOf(undoImages()), Image1->raster());
+    undoStates_.save(editedNow());
     redo_.pushed();
     UpdateUndoTo();
 }
 
 void TZumbel::UpdateUndoTo() {
-    history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster());
+    // The thumbnail shows the size of the step it stands for.
+    const std::optional<icon::EditedFamily>& newest = undoStates_.newest();
+    const int side = newest ? newest->chosen : icon::kIconSide;
+    placePreview(*ImUndoTo, side);
+    history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster(),
+                          grid::layoutOfSide(side).value_or(grid::kIconLayout));
 }
 
 void TZumbel::BuUndoClick() {
     const QImage before = Image1->raster().image();
     const bool restores = !ImUndo1->raster().isEmpty();
+    icon::EditedFamily sizesBefore = editedNow();
     history::restoreNewest(slotsOf(undoImages()), Image1->raster());
-    if (restores)
-        redo_.undone(before, Image1->raster().image());
+    if (std::optional<icon::EditedFamily> sizes = undoStates_.restore())
+        takeEdited(std::move(*sizes));
+    if (restores) {
+        const bool sizesChanged = !icon::sameEdits(sizesBefore, editedNow());
+        redo_.undone(before, Image1->raster().image(), std::move(sizesBefore), sizesChanged);
+    }
     UpdateUndoTo();
     refresh();
 }
@@ -182,6 +198,8 @@ void TZumbel::BuSaveClick() {
 }
 
 void TZumbel::placePicture(const icon::OpenedPicture& picture) {
+    // An opened file is a 32 × 32 first; its other sizes follow (adoptFamily).
+    chooseSize(icon::kIconSide);
     ClearIcon();
     if (picture.kind == icon::OpenedPicture::Kind::Icon)
         ImLoad->setIcon(picture.icon);
@@ -197,6 +215,9 @@ void TZumbel::placeAsStep(const icon::OpenedPicture& picture) {
 
 void TZumbel::BuNewClick() {
     SaveUndo();
+    // A new icon is the 32 × 32 alone.
+    chooseSize(icon::kIconSide);
+    takeEdited(icon::EditedFamily{});
     ClearIcon();
 }
 
@@ -217,7 +238,7 @@ void TZumbel::TransToCells() {
 // Scrolling.
 
 void TZumbel::scroll(history::ScrollDirection direction) {
-    history::scroll(Image1->raster(), direction);
+    history::scroll(Image1->raster(), direction, layout());
     redo_.discard();
     refresh();
 }

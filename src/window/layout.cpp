@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace window {
 
@@ -228,6 +229,37 @@ TShape* ZumbelComponents::swatch(int index) const {
 
 std::array<TImage*, 8> ZumbelComponents::undoImages() const {
     return {ImUndo1, ImUndo2, ImUndo3, ImUndo4, ImUndo5, ImUndo6, ImUndo7, ImUndo8};
+}
+
+void placePreview(TImage& preview, int side) {
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    // As createComponents lays them out.
+    static const Place places[] = {{"ImPre", QRect(9, 49, 32, 32)},
+                                   {"ImAnd", QRect(9, 121, 32, 32)},
+                                   {"ImIcon", QRect(9, 193, 32, 32)},
+                                   {"ImOr", QRect(441, 153, 32, 32)},
+                                   {"ImUndoTo", QRect(8, 264, 33, 33)}};
+    const QByteArray name = preview.objectName().toLatin1();
+    const auto place = std::find_if(std::begin(places), std::end(places),
+                                    [&](const Place& p) { return name == p.name; });
+    if (place == std::end(places))
+        return;
+    QRect rect = place->rect;
+    if (side == 48) {
+        // Wider than the column's inside: over its right edge, from the same top.
+        rect = QRect(place->rect.left() < 100 ? 1 : place->rect.left(), place->rect.top(), 48, 48);
+    } else if (side != 32) {
+        rect = QRect(place->rect.left() + (32 - side) / 2, place->rect.top() + (32 - side) / 2,
+                     side, side);
+    }
+    if (rect == preview.geometry())
+        return;
+    preview.setGeometry(rect);
+    preview.raster() = surface::Raster(rect.width(), rect.height());
+    preview.update();
 }
 
 accessibility::KeyboardStops keyboardStops(const ZumbelComponents& c) {

@@ -13,6 +13,12 @@ constexpr QPoint paletteCell(int number) {
     return number <= 8 ? QPoint(8 - number, 1) : QPoint(16 - number, 0);
 }
 
+// Lays a preview image (ImPre, ImAnd, ImIcon, ImOr, ImUndoTo) out for an icon of `side`: the
+// 32 × 32 exactly where it always lies; a smaller size centred in that place; the 48 × 48 at
+// 1:1 across the preview column from the same top. A preview that moves or changes size starts
+// again with an empty raster of its new size.
+void placePreview(TImage& preview, int side);
+
 // The components the keyboard reaches, in Tab order, and the palette as it lies.
 accessibility::KeyboardStops keyboardStops(const ZumbelComponents& components);
 

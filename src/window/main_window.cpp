@@ -19,6 +19,7 @@
 #include "window/layout.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QThread>
 #include <exception>
@@ -29,7 +30,9 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      sleep([](int ms) { QThread::msleep(ms); }), arguments_(std::move(arguments)),
+      sleep([](int ms) { QThread::msleep(ms); }),
+      popUpMenu([](QMenu& menu, const QPoint& at) { menu.exec(at); }),
+      arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<desktop::QtDialogs>()) {
     accessibility::installComponentAccessibility(*this);
     dialogs_->setParentWindow(this);
@@ -105,6 +108,14 @@ void TZumbel::connectHandlers() {
     click(Panel3, &TZumbel::Panel3Click);
 
     connectEditingCommands();
+
+    // The menu of sizes on the icon preview, and on the preview column from the keyboard.
+    for (QWidget* source : std::initializer_list<QWidget*>{ImIcon, Panel1}) {
+        source->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(source, &QWidget::customContextMenuRequested, this, [this, source](QPoint at) {
+            dispatch([&] { showSizeMenu(std::nullopt, source->mapToGlobal(at)); });
+        });
+    }
 }
 
 bool TZumbel::dispatch(const std::function<void()>& handler) {

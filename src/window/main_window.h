@@ -1,7 +1,10 @@
 #pragma once
 
 #include "desktop/dialogs.h"
+#include "grid/cell_layout.h"
 #include "history/redo.h"
+#include "history/undo_states.h"
+#include "icon/edited_family.h"
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/gesture.h"
@@ -12,6 +15,8 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QWidget>
+
+class QMenu;
 #include <array>
 #include <functional>
 #include <memory>
@@ -119,6 +124,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
     // How the pause after committing a shape waits; tests replace it.
     std::function<void(int ms)> sleep;
+    // How the menu of sizes pops up and waits for a choice; tests replace it.
+    std::function<void(QMenu& menu, const QPoint& globalPos)> popUpMenu;
 
     // Commands beside the buttons: keys, the clipboard and dropped files.
     // Brings back what the last Undo took back, while nothing new was drawn, opened or cleared.
@@ -131,6 +138,26 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void openDroppedFile(const QString& path);
     // Whether the icon Save would write now differs from the one last saved or opened.
     bool hasUnsavedChanges() const;
+
+    // The sizes of the icon (sizes.cpp). The grid draws one of 16, 24, 32 and 48 at a time.
+    int chosenSide() const { return edited_.chosen; }
+    grid::CellLayout layout() const;
+    const icon::EditedFamily& editedFamily() const { return edited_; }
+    // The grid shows another drawn size; not a step of the undo history.
+    void chooseSize(int side);
+    // The next larger (or smaller) entry of the strip of sizes.
+    void chooseNextSize(bool larger);
+    void chooseLargerSize();
+    void chooseSmallerSize();
+    // A drawn size made from the nearest drawn one (16, 24 or 48), or a size enlarged from one
+    // (64, 96, 128, 256); a step of the undo history. Nothing for a size the icon has.
+    void addSize(int side);
+    // Takes the strip's entry out of the icon (never the 32 × 32); a step of the undo history.
+    void removeSizeEntry(std::size_t index);
+    // The strip's entries as they are now.
+    std::vector<icon::SizeEntry> sizeEntries() const;
+    // The menu of sizes for a strip entry (nothing: the size on the grid), at a screen position.
+    void showSizeMenu(std::optional<std::size_t> entry, const QPoint& globalPos);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,8 +175,20 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void placeAsStep(const icon::OpenedPicture& picture);
     // The icon bytes Save would write for the cells as they are now.
     QByteArray cellsIconBytes() const;
-    // The icon file Save writes for the family with `grid` as its 32 × 32.
-    QByteArray familyBytes(const surface::IconImage& grid) const;
+    // The icon file Save writes, with `chosen` as the icon of the size on the grid.
+    QByteArray familyBytes(const surface::IconImage& chosen) const;
+    // Every drawn size's icon as it would be saved, `chosen` standing for the grid's.
+    std::vector<icon::DrawnIcon> drawnIcons(const surface::IconImage& chosen) const;
+    // The icon's sizes with the grid's sheet taken from the grid, as an undo step keeps them.
+    icon::EditedFamily editedNow() const;
+    // A kept state of the sizes becomes the icon's; the grid already shows its chosen sheet.
+    void takeEdited(icon::EditedFamily edited);
+    // Lays the grid, the previews and the strip out for the chosen size.
+    void showChosenSize();
+    // The strip's entries and the window's width.
+    void updateStrip();
+    // A picture from outside into the cells of a size other than the 32 × 32.
+    void placeInSize(const icon::OpenedPicture& picture);
     // After a file was opened: its family becomes the icon's (a bitmap or picture gives a family
     // of the 32 × 32 alone), and images it had to leave out are reported.
     void adoptFamily(const icon::OpenedPicture& picture);
@@ -180,10 +219,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     HeldButtons gridHeld_;
     // The icon last saved or opened, or the fresh window's.
     QByteArray savedIcon_;
-    // Every size of the icon; the grid shows its 32 × 32. The grid's icon as it was opened tells
-    // whether the user changed it.
-    icon::IconFamily family_;
-    surface::IconImage openedGrid_;
+    // Every size of the icon; the grid shows the chosen one, whose sheet is Image1's raster.
+    icon::EditedFamily edited_;
+    // What each undo snapshot came with, in step with the snapshot slots.
+    history::UndoStates<icon::EditedFamily> undoStates_;
+    // The strip's entry marked, when it is no drawn size (an image the grid cannot draw).
+    std::optional<std::size_t> stripMark_;
 };
 
 } // namespace window

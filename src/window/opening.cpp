@@ -99,10 +99,13 @@ void TZumbel::openStartupFile() {
 }
 
 void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
-    family_ = picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{};
-    openedGrid_ = icon::iconOfCells(Image1->raster(), TransColor);
+    chooseSize(icon::kIconSide);
+    takeEdited(icon::editedFamilyOf(
+        picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{},
+        icon::iconOfCells(Image1->raster(), TransColor), TransColor));
+    refresh();
     // Told once the picture is in place: what could be read is open either way.
-    if (const QString leftOut = family_.leftOutMessage(); !leftOut.isEmpty())
+    if (const QString leftOut = edited_.family.leftOutMessage(); !leftOut.isEmpty())
         dialogs().showError(leftOut);
 }
 
