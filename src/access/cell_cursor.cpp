@@ -2,7 +2,6 @@
 
 #include "access/keys.h"
 #include "access/spoken_text.h"
-#include "grid/geometry.h"
 #include "view/device_placement.h"
 #include "widgets/focus_frame.h"
 #include "widgets/image_view.h"
@@ -32,14 +31,26 @@ void CellCursor::paint(QPainter& painter, const view::GridAxes& axes) const {
     if (!isShown())
         return;
     // From the cell's own grid line to the far side of the next one.
-    const auto span = [](const view::GridAxis& axis, int cell) {
-        const int first = axis.start(std::min(cell * grid::kPitch, axis.pixels()));
-        const int next = axis.start(std::min((cell + 1) * grid::kPitch, axis.pixels()));
+    const auto span = [this](const view::GridAxis& axis, int cell) {
+        const int first = axis.start(std::min(layout_.lineOf(cell), axis.pixels()));
+        const int next = axis.start(std::min(layout_.lineOf(cell + 1), axis.pixels()));
         return std::pair{first, next + axis.lineWidth() - first};
     };
     const auto [left, width] = span(axes.across, column_);
     const auto [top, height] = span(axes.down, row_);
     drawCellCursor(painter, QRect(left, top, width, height), axes.across.lineWidth());
+}
+
+void CellCursor::setCellLayout(const grid::CellLayout& layout) {
+    if (layout == layout_)
+        return;
+    if (isPressed())
+        release();
+    layout_ = layout;
+    column_ = std::clamp(column_, 0, layout_.cells - 1);
+    row_ = std::clamp(row_, 0, layout_.cells - 1);
+    describe();
+    refresh();
 }
 
 bool CellCursor::eventFilter(QObject* watched, QEvent* event) {
@@ -89,14 +100,14 @@ bool CellCursor::keyPressed(const QKeyEvent& key) {
 }
 
 void CellCursor::moveBy(int columns, int rows) {
-    const int column = std::clamp(column_ + columns, 0, grid::kCells - 1);
-    const int row = std::clamp(row_ + rows, 0, grid::kCells - 1);
+    const int column = std::clamp(column_ + columns, 0, layout_.cells - 1);
+    const int row = std::clamp(row_ + rows, 0, layout_.cells - 1);
     if (column == column_ && row == row_)
         return;
     column_ = column;
     row_ = row;
-    const int x = grid::centreOf(column_);
-    const int y = grid::centreOf(row_);
+    const int x = layout_.centreOf(column_);
+    const int y = layout_.centreOf(row_);
     // Unpressed, the cursor passes over the cells as a pointer with no button held would.
     if (TImage* held = held_)
         emit held->mouseMove(tools::ssLeft, x, y);
@@ -108,8 +119,8 @@ void CellCursor::moveBy(int columns, int rows) {
 
 void CellCursor::press() {
     held_ = target();
-    emit held_->mouseDown(MouseButton::Left, tools::ssLeft, grid::centreOf(column_),
-                          grid::centreOf(row_));
+    emit held_->mouseDown(MouseButton::Left, tools::ssLeft, layout_.centreOf(column_),
+                          layout_.centreOf(row_));
     describe();
     refresh();
 }
@@ -121,7 +132,7 @@ void CellCursor::release() {
         return;
     // The release lies on the image that was pressed, so it is a click there, as with the mouse.
     emit held->clicked();
-    emit held->mouseUp(MouseButton::Left, 0, grid::centreOf(column_), grid::centreOf(row_));
+    emit held->mouseUp(MouseButton::Left, 0, layout_.centreOf(column_), layout_.centreOf(row_));
     describe();
     refresh();
 }
@@ -134,8 +145,8 @@ void CellCursor::describe() {
     const surface::Color color =
         grid_->raster().isEmpty()
             ? surface::clWhite
-            : grid_->raster().pixel(grid::centreOf(column_), grid::centreOf(row_));
-    grid_->setAccessibleDescription(cellText(column_, row_, color));
+            : grid_->raster().pixel(layout_.centreOf(column_), layout_.centreOf(row_));
+    grid_->setAccessibleDescription(cellText(column_, row_, layout_.cells, color));
 }
 
 void CellCursor::refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/cell_layout.h"
 #include "widgets/grid_decoration.h"
 
 #include <QObject>
@@ -24,6 +25,14 @@ class CellCursor : public QObject, public widgets::GridDecoration {
   public:
     // Watches `grid` for keys and focus, and decorates it and the overlay.
     CellCursor(widgets::TImage* grid, widgets::TImage* overlay);
+
+    // The cells the cursor moves over: those of the size the grid shows (the 32 x 32's until
+    // told). A new layout keeps the cursor's column and row where they fit and clamps them
+    // into the last cell where they do not. A press held is released first, where the cursor
+    // stands in the old layout, so no stroke runs across two sizes: call this before the grid
+    // shows the new size.
+    const grid::CellLayout& cellLayout() const { return layout_; }
+    void setCellLayout(const grid::CellLayout& layout);
 
     int column() const { return column_; }
     int row() const { return row_; }
@@ -55,6 +64,7 @@ class CellCursor : public QObject, public widgets::GridDecoration {
     widgets::TImage* overlay_;
     // The image that took the press keeps the moves and the release, as the mouse's would.
     QPointer<widgets::TImage> held_;
+    grid::CellLayout layout_ = grid::kIconLayout;
     int column_ = 0;
     int row_ = 0;
 };

@@ -67,6 +67,10 @@ std::vector<QWidget*> KeyboardAccess::chain() const {
     return stops;
 }
 
+void KeyboardAccess::setCellLayout(const grid::CellLayout& layout) {
+    cursor_->setCellLayout(layout);
+}
+
 void KeyboardAccess::pictureChanged() {
     // Every handler ends here, pointer moves too; without the cursor the grid gets its text when
     // it takes the focus.

@@ -9,6 +9,10 @@
 class QKeyEvent;
 class QWidget;
 
+namespace grid {
+struct CellLayout;
+}
+
 namespace accessibility {
 
 class CellCursor;
@@ -33,6 +37,8 @@ class KeyboardAccess : public QObject {
     std::vector<QWidget*> chain() const;
 
     const CellCursor& cellCursor() const { return *cursor_; }
+    // The size the grid shows, for the cell cursor (CellCursor::setCellLayout).
+    void setCellLayout(const grid::CellLayout& layout);
     // After a handler ran: the cell under the cursor may have changed colour (an Undo, a New, a
     // paste) without the cursor moving.
     void pictureChanged();

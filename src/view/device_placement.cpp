@@ -14,9 +14,10 @@ DevicePlacement placed(double scale, const QPointF& exact) {
     return {scale, exact, QPoint(qRound(exact.x()), qRound(exact.y()))};
 }
 
-view::GridAxis axisOf(double scale, double exactStart, int start, int pixels) {
+view::GridAxis axisOf(double scale, double exactStart, int start, int pixels,
+                      const grid::CellLayout& layout) {
     const int end = qRound(exactStart + grid::kSize * scale);
-    return view::GridAxis(end - start, view::lineWidthFor(scale), pixels);
+    return view::GridAxis(end - start, view::lineWidthFor(scale), pixels, layout);
 }
 
 } // namespace
@@ -31,10 +32,11 @@ DevicePlacement placementOf(const QPainter& painter) {
     return placed(scale, painter.deviceTransform().map(QPointF(0, 0)));
 }
 
-GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height) {
+GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height,
+                    const grid::CellLayout& layout) {
     const double s = placement.scale;
-    return {axisOf(s, placement.exactOrigin.x(), placement.origin.x(), width),
-            axisOf(s, placement.exactOrigin.y(), placement.origin.y(), height)};
+    return {axisOf(s, placement.exactOrigin.x(), placement.origin.x(), width, layout),
+            axisOf(s, placement.exactOrigin.y(), placement.origin.y(), height, layout)};
 }
 
 QPoint devicePixelOf(const DevicePlacement& placement, const QPointF& position) {

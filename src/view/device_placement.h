@@ -24,13 +24,15 @@ DevicePlacement placementAt(double scale, const QPointF& positionInWindow);
 // Wherever the painter paints (the screen, or a picture of the widget).
 DevicePlacement placementOf(const QPainter& painter);
 
-// The grid raster's two axes (view::GridAxis) for a placement: the 32 cells fill the device
-// pixels from the snapped top left to the snapped end of the 256-pixel grid.
+// The grid raster's two axes (view::GridAxis) for a placement: the raster's 256 pixels, the
+// layout's cells and the frame around them, fill the device pixels from the snapped top left to
+// the snapped end of the raster.
 struct GridAxes {
     view::GridAxis across;
     view::GridAxis down;
 };
-GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height);
+GridAxes gridAxesOf(const DevicePlacement& placement, int width, int height,
+                    const grid::CellLayout& layout = grid::kIconLayout);
 
 // The device pixel a pointer position in the widget's logical pixels lies in, counted from the
 // snapped top left.

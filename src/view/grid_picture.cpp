@@ -41,6 +41,7 @@ const QImage& GridPicture::picture(const QImage& raster, const GridAxis& across,
                                    const GridAxis& down) {
     const QImage source =
         raster.depth() == 32 ? raster : raster.convertToFormat(QImage::Format_ARGB32);
+    // The axes carry their cell layout: another size on the grid is laid out anew.
     if (shown_.isNull() || source.size() != source_.size() || source.format() != source_.format() ||
         across != *across_ || down != *down_) {
         layOut(source, across, down);

@@ -44,6 +44,13 @@ void TImage::setScaling(Scaling scaling) {
     update();
 }
 
+void TImage::setCellLayout(const grid::CellLayout& layout) {
+    if (layout == cellLayout_)
+        return;
+    cellLayout_ = layout;
+    update();
+}
+
 QPoint TImage::pixelAt(const QMouseEvent& event) const {
     const QPointF exact = exactPosition(*this, event);
     const QPoint plain = pixelOf(exact);
@@ -52,7 +59,7 @@ QPoint TImage::pixelAt(const QMouseEvent& event) const {
     const DevicePlacement placement = placementOf(*this);
     if (placement.scale == 1.0)
         return plain;
-    const GridAxes axes = view::gridAxesOf(placement, width(), height());
+    const GridAxes axes = view::gridAxesOf(placement, width(), height(), cellLayout_);
     const QPoint device = view::devicePixelOf(placement, exact);
     const int x = axes.across.pixelAt(device.x());
     const int y = axes.down.pixelAt(device.y());
@@ -100,11 +107,12 @@ void TImage::paintEvent(QPaintEvent*) {
             painter.drawImage(0, 0, shown);
             // At 100 % the axes lay the raster out on its own pixels.
             if (decorated)
-                decoration_->paint(painter,
-                                   view::gridAxesOf(placement, shown.width(), shown.height()));
+                decoration_->paint(painter, view::gridAxesOf(placement, shown.width(),
+                                                             shown.height(), cellLayout_));
             return;
         }
-        const GridAxes axes = view::gridAxesOf(placement, shown.width(), shown.height());
+        const GridAxes axes =
+            view::gridAxesOf(placement, shown.width(), shown.height(), cellLayout_);
         QImage onScreen = gridPicture_.picture(shown, axes.across, axes.down);
         if (decorated) {
             QPainter frame(&onScreen);

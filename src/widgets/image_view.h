@@ -1,9 +1,10 @@
 #pragma once
 
+#include "grid/cell_layout.h"
 #include "surface/icon_image.h"
 #include "surface/raster.h"
-#include "view/grid_picture.h"
 #include "tools/shift_state.h"
+#include "view/grid_picture.h"
 
 #include <QWidget>
 
@@ -52,6 +53,11 @@ class TImage : public QWidget {
     Scaling scaling() const { return scaling_; }
     void setScaling(Scaling scaling);
 
+    // Where the cells of the size shown lie on a grid raster (the 32 x 32's by default): the
+    // grid is laid out on device pixels cell by cell, and presses mapped back, by this layout.
+    const grid::CellLayout& cellLayout() const { return cellLayout_; }
+    void setCellLayout(const grid::CellLayout& layout);
+
     // The raster pixel a pointer event lies in: the one drawn under the pointer.
     QPoint pixelAt(const QMouseEvent& event) const;
     // Drawn over what a grid image shows, never into its raster; none by default.
@@ -81,6 +87,7 @@ class TImage : public QWidget {
     bool overlay_ = false;
     bool stretched_ = false;
     Scaling scaling_ = Scaling::Pixels;
+    grid::CellLayout cellLayout_ = grid::kIconLayout;
     bool leftHeld_ = false;
     bool clickPending_ = false;
     const GridDecoration* decoration_ = nullptr;

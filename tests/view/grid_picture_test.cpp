@@ -1,5 +1,6 @@
 // The laid-out grid kept between paints gives, after every kind of change, exactly the picture a
 // fresh layout gives.
+#include "grid/cell_layout.h"
 #include "grid/geometry.h"
 #include "surface/raster.h"
 #include "view/device_picture.h"
@@ -106,5 +107,27 @@ TEST(KeptGridPicture, WidthAndHeightLaidOutEachByItsOwnAxis) {
         const QImage fresh = view::gridPicture(image1.image(), across, down);
         ASSERT_EQ(fresh.size(), QSize(c.width, c.height));
         EXPECT_EQ(kept.picture(image1.image(), across, down), fresh);
+    }
+}
+
+// Another size on the grid at the same scale lays the raster out by its own cells: at once, while
+// the raster is still the old size's, and after it is drawn anew, as a fresh layout does.
+TEST(KeptGridPicture, AnotherCellLayoutIsLaidOutAnew) {
+    const double scale = 1.5;
+    const int span = static_cast<int>(grid::kSize * scale + 0.5);
+    view::GridPicture kept;
+    surface::Raster image1(grid::kSize, grid::kSize);
+    grid::DrawGrid(image1);
+    for (const int side : {32, 48, 16, 24, 32}) {
+        SCOPED_TRACE(side);
+        const grid::CellLayout layout = *grid::layoutOfSide(side);
+        const view::GridAxis axis(span, view::lineWidthFor(scale), grid::kSize, layout);
+        ASSERT_EQ(kept.picture(image1.image(), axis, axis),
+                  view::gridPicture(image1.image(), axis, axis))
+            << "the raster unchanged";
+        grid::drawGridOf(image1, layout);
+        ASSERT_EQ(kept.picture(image1.image(), axis, axis),
+                  view::gridPicture(image1.image(), axis, axis))
+            << "drawn anew";
     }
 }
