@@ -43,8 +43,10 @@ bool isMenuKey(const QKeyEvent& key) {
 } // namespace
 
 SizeStrip::SizeStrip(QWidget* parent) : QWidget(parent) {
-    // The window's Tab chain reaches it; a click on it takes the focus too, as in any list.
-    setFocusPolicy(Qt::StrongFocus);
+    // A click gives it the focus, as in any list. Tab reaches it through the window's own chain,
+    // which moves the focus itself: as a Tab stop of Qt's it would also take the window's first
+    // focus when shown.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void SizeStrip::setEntries(std::vector<StripEntry> entries, int selected) {

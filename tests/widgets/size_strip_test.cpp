@@ -123,6 +123,16 @@ TEST(SizeStrip, LeftPressOnATileReportsItsEntry) {
     EXPECT_EQ(menu.count(), 0);
 }
 
+// The window's Tab chain gives the strip the focus; Qt does not, when the window is shown.
+TEST(SizeStrip, FocusedByAClickNotByShowing) {
+    ShownStrip s;
+    s.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+    EXPECT_FALSE(s.strip->hasFocus());
+    QTest::mouseClick(s.strip, Qt::LeftButton, {}, s.tile(0).dark.center());
+    EXPECT_TRUE(s.strip->hasFocus());
+}
+
 TEST(SizeStrip, LeftPressOnAGapReportsNothing) {
     ShownStrip s;
     QSignalSpy chosen(s.strip, &SizeStrip::chosen);
