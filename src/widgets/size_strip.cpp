@@ -1,0 +1,245 @@
+#include "widgets/size_strip.h"
+
+#include "view/device_picture.h"
+#include "view/device_placement.h"
+#include "widgets/focus_frame.h"
+#include "widgets/pointer.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace widgets {
+
+namespace {
+
+// The picture on its ground, on whole device pixels: at 200 % each pixel of the member is a
+// block of 2 × 2, at fractional scales it is scaled as the window's art is (view::crispScaled).
+void drawTile(QPainter& painter, const view::DevicePlacement& strip, const QRect& tile,
+              const QImage& picture, const QColor& ground) {
+    const double s = strip.scale;
+    const QPointF exact = strip.exactOrigin + QPointF(tile.topLeft()) * s;
+    const QPointF exactEnd =
+        strip.exactOrigin + QPointF(tile.topLeft() + QPoint(tile.width(), tile.height())) * s;
+    const QPoint origin(qRound(exact.x()), qRound(exact.y()));
+    const QSize size(qRound(exactEnd.x()) - origin.x(), qRound(exactEnd.y()) - origin.y());
+    if (size.isEmpty())
+        return;
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(ground);
+    if (!picture.isNull()) {
+        QPainter onGround(&shown);
+        onGround.drawImage(0, 0, view::crispScaled(picture, size));
+    }
+    view::drawDevicePixels(painter, view::DevicePlacement{s, exact, origin}, shown);
+}
+
+bool isMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Menu ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+SizeStrip::SizeStrip(QWidget* parent) : QWidget(parent) {
+    // A click gives it the focus, as in any list. Tab reaches it through the window's own chain,
+    // which moves the focus itself: as a Tab stop of Qt's it would also take the window's first
+    // focus when shown.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void SizeStrip::setEntries(std::vector<StripEntry> entries, int selected) {
+    const int before = selected_;
+    entries_ = std::move(entries);
+    selected_ = selected >= 0 && selected < count() ? selected : -1;
+    layOut();
+    update();
+    emit entriesChanged();
+    if (selected_ != before)
+        emit selectedChanged(selected_);
+}
+
+void SizeStrip::setSelected(int index) {
+    const int now = index >= 0 && index < count() ? index : -1;
+    if (now == selected_)
+        return;
+    selected_ = now;
+    update();
+    emit selectedChanged(selected_);
+}
+
+void SizeStrip::setDarkGround(const QColor& color) {
+    darkGround_ = color;
+    update();
+}
+
+StripLayout SizeStrip::layoutAt(int height) const {
+    const QFontMetrics metrics = fontMetrics();
+    std::vector<StripMeasure> measures;
+    measures.reserve(entries_.size());
+    for (const StripEntry& e : entries_)
+        measures.push_back({e.picture.size(), metrics.horizontalAdvance(e.caption)});
+    return layOutStrip(measures, metrics.height(), height);
+}
+
+void SizeStrip::layOut() {
+    layout_ = layoutAt(height());
+    updateGeometry();
+}
+
+int SizeStrip::requiredWidth(int height) const {
+    return layoutAt(height).width;
+}
+
+QRect SizeStrip::entryRect(int index) const {
+    return index >= 0 && index < int(layout_.tiles.size())
+               ? layout_.tiles[std::size_t(index)].bounds
+               : QRect();
+}
+
+// White on a dark ground, black on a light one: the captions and the ring stay readable
+// whatever colour the previews' background is given.
+QColor SizeStrip::inkOn(const QColor& ground) const {
+    return qGray(ground.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+void SizeStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect all = rect();
+    painter.fillRect(all, darkGround_);
+    // Raised like the preview column beside it.
+    painter.fillRect(QRect(all.left(), all.top(), all.width() - 1, 1), QColor(255, 255, 255));
+    painter.fillRect(QRect(all.left(), all.top(), 1, all.height() - 1), QColor(255, 255, 255));
+    painter.fillRect(QRect(all.left(), all.bottom(), all.width(), 1), QColor(128, 128, 128));
+    painter.fillRect(QRect(all.right(), all.top(), 1, all.height()), QColor(128, 128, 128));
+
+    view::DevicePlacement placement = view::placementOf(painter);
+    // A picture of the strip may be taken at a scale of its own (QWidget::render into an image
+    // with its own pixel ratio): the painter's scale is the one the pixels are laid out on.
+    placement.scale = painter.deviceTransform().m11();
+    const QColor ink = inkOn(darkGround_);
+    painter.setFont(font());
+    painter.setPen(ink);
+    for (std::size_t i = 0; i < layout_.tiles.size(); ++i) {
+        const StripTile& tile = layout_.tiles[i];
+        const StripEntry& e = entries_[i];
+        drawTile(painter, placement, tile.dark, e.picture, darkGround_);
+        drawTile(painter, placement, tile.light, e.picture, lightGround());
+        painter.drawText(tile.caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         e.caption);
+        if (int(i) != selected_)
+            continue;
+        fillBand(painter, tile.ring(), kStripRingWidth, ink);
+        if (hasFocus())
+            drawFocusFrame(painter, tile.bounds, 0);
+    }
+    if (hasFocus() && selected_ < 0)
+        drawFocusFrame(painter, all, 1);
+}
+
+void SizeStrip::resizeEvent(QResizeEvent*) {
+    layOut();
+}
+
+void SizeStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        layOut();
+    QWidget::changeEvent(event);
+}
+
+void SizeStrip::mousePressEvent(QMouseEvent* event) {
+    press(event);
+}
+
+// The second press of a double click chooses as the first did.
+void SizeStrip::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event);
+}
+
+void SizeStrip::press(QMouseEvent* event) {
+    // Other buttons are left to Qt, which makes the right one a context menu event.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int index = entryAt(pixelOf(exactPosition(*this, *event)));
+    if (index >= 0)
+        emit chosen(index);
+}
+
+void SizeStrip::chooseBy(int step) {
+    if (entries_.empty())
+        return;
+    const int to = selected_ < 0 ? 0 : std::clamp(selected_ + step, 0, count() - 1);
+    if (to != selected_)
+        emit chosen(to);
+}
+
+void SizeStrip::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (isMenuKey(*event)) {
+        event->accept();
+        const bool answered = keyboardMenuAnswered_;
+        keyboardMenuAnswered_ = false;
+        if (!answered)
+            keyboardMenu();
+        return;
+    }
+    keyboardMenuAnswered_ = false;
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        chooseBy(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        chooseBy(+1);
+        break;
+    case Qt::Key_Home:
+        chooseBy(-count());
+        break;
+    case Qt::Key_End:
+        chooseBy(count());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SizeStrip::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const int index = entryAt(event->pos());
+        emit menuRequested(index >= 0 ? index : selected_, event->globalPos());
+        return;
+    }
+    keyboardMenuAnswered_ = true;
+    keyboardMenu();
+}
+
+void SizeStrip::keyboardMenu() {
+    const QRect at = selected_ >= 0 ? layout_.tiles[std::size_t(selected_)].tiles() : rect();
+    emit menuRequested(selected_, mapToGlobal(at.center()));
+}
+
+void SizeStrip::focusInEvent(QFocusEvent* event) {
+    // Back from a menu, or come anew: no key of an earlier press is still on its way.
+    keyboardMenuAnswered_ = false;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SizeStrip::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+} // namespace widgets

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "widgets/size_strip_layout.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace widgets {
+
+// One member of an icon as the strip shows it.
+struct StripEntry {
+    // The member as composed, with its alpha (see-through pixels have none), at its own size.
+    QImage picture;
+    // Drawn below the pictures ("16 × 16").
+    QString caption;
+    // What assistive technology says of the entry ("16 × 16, 4 bits").
+    QString spokenName;
+};
+
+// The strip of sizes: every member of an icon at 1:1, once on the previews' dark ground and
+// once on a light one, the chosen member marked. It shows what it is given and reports presses
+// and keys; choosing is the window's, which answers `chosen` with setSelected.
+class SizeStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SizeStrip(QWidget* parent = nullptr);
+
+    // `selected` is the chosen entry's index, or -1 for none.
+    void setEntries(std::vector<StripEntry> entries, int selected);
+    // An index outside the entries marks none.
+    void setSelected(int index);
+    int selected() const { return selected_; }
+    int count() const { return int(entries_.size()); }
+    const StripEntry& entry(int index) const { return entries_.at(std::size_t(index)); }
+
+    // The previews' background, behind the dark tiles and the strip itself; black at first.
+    QColor darkGround() const { return darkGround_; }
+    void setDarkGround(const QColor& color);
+    // White, the lightest ground an icon meets (file managers, light desktops), where its light
+    // edges are the hardest to read, as its dark ones are on black.
+    static QColor lightGround() { return QColor(255, 255, 255); }
+
+    // The width the strip takes at a height; none without entries.
+    int requiredWidth(int height) const;
+    QSize sizeFor(int height) const { return QSize(requiredWidth(height), height); }
+    QSize sizeHint() const override { return sizeFor(height()); }
+
+    // Where entry `index` lies in the strip, caption and ring included; empty for no entry.
+    QRect entryRect(int index) const;
+    // The entry at a point of the strip; -1 on a gap.
+    int entryAt(const QPoint& point) const { return widgets::entryAt(layout_, point); }
+
+  signals:
+    // A press on an entry, or a key asking for the previous or next one.
+    void chosen(int index);
+    // A menu asked for over entry `index` (-1 for none) by the pointer or the keyboard, to be
+    // shown at `globalPos`.
+    void menuRequested(int index, const QPoint& globalPos);
+    // The entries were handed anew.
+    void entriesChanged();
+    // Another entry (or none, -1) is marked as chosen.
+    void selectedChanged(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    StripLayout layoutAt(int height) const;
+    void layOut();
+    void press(QMouseEvent* event);
+    void chooseBy(int step);
+    void keyboardMenu();
+    QColor inkOn(const QColor& ground) const;
+
+    std::vector<StripEntry> entries_;
+    int selected_ = -1;
+    QColor darkGround_ = QColor(0, 0, 0);
+    StripLayout layout_;
+    // A keyboard's menu key reaches the strip twice on some desktops: as a context menu event
+    // first, then as the key itself. Set by the first, spent by the key.
+    bool keyboardMenuAnswered_ = false;
+};
+
+} // namespace widgets
