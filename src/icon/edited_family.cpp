@@ -60,6 +60,7 @@ void drawSheet(surface::Raster& image1, const surface::Raster& transfer,
 EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
                             surface::Color transColor) {
     EditedFamily edited;
+    edited.drawn.clear();
     edited.family = std::move(family);
     for (const int side : grid::kDrawnSides) {
         if (side == kIconSide) {
@@ -188,7 +189,8 @@ bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
 std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn) {
     std::vector<SizeEntry> entries;
     for (const DrawnIcon& d : drawn)
-        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon});
+        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0,
+                           madeOfSize(d.icon, d.side)});
     for (std::size_t i = 0; i < edited.family.members.size(); ++i) {
         const IconMember& m = edited.family.members[i];
         if (std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
@@ -216,6 +218,16 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
                std::tuple(std::int64_t(b.width) * b.height, b.width, int(b.kind));
     });
     return entries;
+}
+
+QImage pictureWithAlpha(const IconImage& icon) {
+    QImage out(icon.width(), icon.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y,
+                         icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
+                                                  : surface::toQRgb(icon.colorAt(x, y)));
+    return out;
 }
 
 } // namespace icon

@@ -106,8 +106,13 @@ struct SizeEntry {
 };
 
 // Every size of the icon as the strip shows it, smallest first (a drawn size before other images
-// of its size): drawn sizes as `drawn` gives them now, kept images decoded (one that cannot be
-// decoded shows empty), enlarged sizes made from their source.
+// of its size): drawn sizes as `drawn` gives them now, in the table's colours as they are saved,
+// kept images decoded (one that cannot be decoded shows empty), enlarged sizes made from their
+// source.
 std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn);
+
+// An icon of any size as a picture with alpha: see-through where its mask says, its colours
+// elsewhere.
+QImage pictureWithAlpha(const surface::IconImage& icon);
 
 } // namespace icon

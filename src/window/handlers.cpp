@@ -128,9 +128,11 @@ void TZumbel::STransparentMouseDown() {
 
 void TZumbel::Panel1Click() {
     Panel1->setColor(SaLMB->brushColor());
+    updateStrip();
 }
 void TZumbel::ImPreClick() {
     Panel1->setColor(SaLMB->brushColor());
+    updateStrip();
 }
 
 // Previews and icon.

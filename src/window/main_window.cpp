@@ -2,6 +2,7 @@
 
 #include "access/component_access.h"
 #include "access/keyboard_access.h"
+#include "access/size_strip_access.h"
 #include "desktop/identity.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/shell_registration.h"
@@ -13,6 +14,7 @@
 #include "widgets/panel.h"
 #include "widgets/pointer.h"
 #include "widgets/shape.h"
+#include "widgets/size_strip.h"
 #include "widgets/speed_button.h"
 #include "widgets/ui_font.h"
 #include "window/art.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
 #include <exception>
 
 namespace window {
@@ -35,6 +38,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
       arguments_(std::move(arguments)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<desktop::QtDialogs>()) {
     accessibility::installComponentAccessibility(*this);
+    accessibility::installSizeStripAccessibility();
     dialogs_->setParentWindow(this);
     setWindowTitle(desktop::windowCaption());
     setWindowIcon(view::crispIcon(artImage("window_icon")));
@@ -47,9 +51,14 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
 
     windowPositionKnown = desktop::windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents(this);
+    createSizeStrip();
     new widgets::ExactPointer(this);
     connectHandlers();
-    keyboard_ = new accessibility::KeyboardAccess(*this, keyboardStops(*this));
+    accessibility::KeyboardStops stops = keyboardStops(*this);
+    // The strip of sizes right after the preview column, while it is shown.
+    stops.chain.insert(std::find(stops.chain.begin(), stops.chain.end(), Panel1) + 1,
+                       static_cast<QWidget*>(Strip));
+    keyboard_ = new accessibility::KeyboardAccess(*this, stops);
     accessibility::describeComponents(*this, *Panel3, desktop::makerAddress());
     dispatch([this] { FormCreate(); });
     savedIcon_ = cellsIconBytes();

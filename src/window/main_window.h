@@ -31,6 +31,9 @@ struct OpenedPicture;
 namespace accessibility {
 class KeyboardAccess;
 }
+namespace widgets {
+class SizeStrip;
+}
 
 namespace window {
 
@@ -124,6 +127,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
     // How the pause after committing a shape waits; tests replace it.
     std::function<void(int ms)> sleep;
+    // The strip of sizes, right of the preview column; shown while the icon has more than the
+    // 32 × 32.
+    widgets::SizeStrip* Strip = nullptr;
     // How the menu of sizes pops up and waits for a choice; tests replace it.
     std::function<void(QMenu& menu, const QPoint& globalPos)> popUpMenu;
 
@@ -185,6 +191,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void takeEdited(icon::EditedFamily edited);
     // Lays the grid, the previews and the strip out for the chosen size.
     void showChosenSize();
+    // The grid, its overlay and the cell cursor take the chosen size's cells.
+    void applyLayout();
+    // Creates the strip and connects it.
+    void createSizeStrip();
+    // A strip entry chosen by a click or a key.
+    void stripChosen(int index);
     // The strip's entries and the window's width.
     void updateStrip();
     // A picture from outside into the cells of a size other than the 32 × 32.

@@ -1,10 +1,14 @@
 // The sizes of the icon: which one the grid draws, the previews and the strip that show them, and
 // the menu that adds and removes them.
+#include "access/keyboard_access.h"
 #include "icon/family_sizes.h"
 #include "icon/picture_fit.h"
 #include "icon/preview.h"
 #include "widgets/image_view.h"
+#include "widgets/panel.h"
 #include "widgets/shape.h"
+#include "widgets/size_strip.h"
+#include "widgets/ui_font.h"
 #include "window/layout.h"
 #include "window/main_window.h"
 
@@ -72,6 +76,8 @@ void TZumbel::chooseSize(int side) {
     if (icon::DrawnSize* current = edited_.drawnOf(edited_.chosen))
         current->sheet = Image1->raster().image();
     edited_.chosen = side;
+    // The cursor lets a held press go in the cells it was made in, before the raster changes.
+    applyLayout();
     // The brush, the current colour, stays the grid's.
     Image1->raster().setImage(next->sheet);
     next->sheet = QImage();
@@ -93,22 +99,7 @@ void TZumbel::chooseNextSize(bool larger) {
     }
     if (larger ? at + 1 >= entries.size() : at == 0)
         return;
-    const icon::SizeEntry& next = entries[larger ? at + 1 : at - 1];
-    switch (next.kind) {
-    case icon::SizeEntry::Kind::Drawn:
-        chooseSize(next.width);
-        break;
-    case icon::SizeEntry::Kind::Kept:
-        stripMark_ = next.member;
-        updateStrip();
-        break;
-    case icon::SizeEntry::Kind::Enlarged:
-        // An enlarged size is drawn on its source.
-        for (const icon::EnlargedSize& e : edited_.enlarged)
-            if (e.side == next.width)
-                chooseSize(e.source);
-        break;
-    }
+    stripChosen(int(larger ? at + 1 : at - 1));
 }
 
 void TZumbel::addSize(int side) {
@@ -192,7 +183,15 @@ std::vector<icon::SizeEntry> TZumbel::sizeEntries() const {
     return icon::sizeEntriesOf(edited_, drawn);
 }
 
+void TZumbel::applyLayout() {
+    Image1->setCellLayout(layout());
+    ImOvr->setCellLayout(layout());
+    if (keyboard_)
+        keyboard_->setCellLayout(layout());
+}
+
 void TZumbel::showChosenSize() {
+    applyLayout();
     for (TImage* preview : {ImPre, ImAnd, ImIcon, ImOr})
         placePreview(*preview, edited_.chosen);
     ImIcon->setToolTip(
@@ -202,7 +201,83 @@ void TZumbel::showChosenSize() {
     update();
 }
 
-void TZumbel::updateStrip() {}
+void TZumbel::createSizeStrip() {
+    Strip = new widgets::SizeStrip(this);
+    Strip->setObjectName(QStringLiteral("Strip"));
+    Strip->setFont(widgets::uiFont(11));
+    Strip->setAccessibleName(QCoreApplication::translate("Accessibility", "Sizes of the icon"));
+    Strip->hide();
+    connect(Strip, &widgets::SizeStrip::chosen, this,
+            [this](int index) { dispatch([&] { stripChosen(index); }); });
+    connect(Strip, &widgets::SizeStrip::menuRequested, this, [this](int index, QPoint at) {
+        dispatch([&] {
+            showSizeMenu(index >= 0 ? std::optional<std::size_t>(std::size_t(index)) : std::nullopt,
+                         at);
+        });
+    });
+}
+
+void TZumbel::stripChosen(int index) {
+    const std::vector<icon::SizeEntry> entries = sizeEntries();
+    if (index < 0 || std::size_t(index) >= entries.size())
+        return;
+    const icon::SizeEntry& entry = entries[std::size_t(index)];
+    switch (entry.kind) {
+    case icon::SizeEntry::Kind::Drawn:
+        chooseSize(entry.width);
+        break;
+    case icon::SizeEntry::Kind::Kept:
+        stripMark_ = entry.member;
+        updateStrip();
+        break;
+    case icon::SizeEntry::Kind::Enlarged:
+        for (const icon::EnlargedSize& e : edited_.enlarged)
+            if (e.side == entry.width)
+                chooseSize(e.source);
+        break;
+    }
+}
+
+void TZumbel::updateStrip() {
+    // With the 32 × 32 alone the window is as it always was.
+    constexpr QSize kWindow(403, 394);
+    if (!Strip)
+        return;
+    if (!edited_.hasSeveralSizes()) {
+        if (Strip->isVisible() || size() != kWindow) {
+            Strip->hide();
+            Strip->setEntries({}, -1);
+            setFixedSize(kWindow);
+        }
+        return;
+    }
+    const std::vector<icon::SizeEntry> entries = sizeEntries();
+    std::vector<widgets::StripEntry> shown;
+    shown.reserve(entries.size());
+    int selected = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const icon::SizeEntry& e = entries[i];
+        const QString size =
+            QCoreApplication::translate("Sizes", "%1 × %2").arg(e.width).arg(e.height);
+        QString spoken =
+            QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
+        if (e.kind == icon::SizeEntry::Kind::Enlarged)
+            spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
+        shown.push_back(
+            {e.picture.isNull() ? QImage() : icon::pictureWithAlpha(e.picture), size, spoken});
+        if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
+                       : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
+            selected = int(i);
+    }
+    Strip->setDarkGround(surface::toQColor(Panel1->color()));
+    Strip->setEntries(std::move(shown), selected);
+    // Right of the preview column, as far from it as the column is from the window's edge.
+    constexpr int kLeft = 403, kTop = 48, kHeight = 313, kMargin = 10;
+    const int width = Strip->requiredWidth(kHeight);
+    Strip->setGeometry(kLeft, kTop, width, kHeight);
+    Strip->show();
+    setFixedSize(kLeft + width + kMargin, kWindow.height());
+}
 
 void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globalPos) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
