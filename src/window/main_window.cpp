@@ -20,12 +20,15 @@
 #include "window/art.h"
 #include "window/layout.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace window {
 
@@ -119,12 +122,40 @@ void TZumbel::connectHandlers() {
     connectEditingCommands();
 
     // The menu of sizes on the icon preview, and on the preview column from the keyboard.
-    for (QWidget* source : std::initializer_list<QWidget*>{ImIcon, Panel1}) {
-        source->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(source, &QWidget::customContextMenuRequested, this, [this, source](QPoint at) {
-            dispatch([&] { showSizeMenu(std::nullopt, source->mapToGlobal(at)); });
-        });
+    ImIcon->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ImIcon, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        dispatch([&] { showSizeMenu(std::nullopt, ImIcon->mapToGlobal(at)); });
+    });
+    Panel1->installEventFilter(this);
+}
+
+bool TZumbel::eventFilter(QObject* watched, QEvent* event) {
+    // The preview column holds the focus for the icon preview: the menu key and Shift+F10 there
+    // open its menu. A right click on the column elsewhere stays what it always was.
+    if (watched != Panel1)
+        return QWidget::eventFilter(watched, event);
+    const auto menu = [this] {
+        dispatch([&] { showSizeMenu(std::nullopt, ImIcon->mapToGlobal(ImIcon->rect().center())); });
+    };
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // Some window systems send the menu key as a key as well, right after: once is enough.
+        panelMenuAnswered_ = true;
+        menu();
+        return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        const bool answered = std::exchange(panelMenuAnswered_, false);
+        if (menuKey) {
+            if (!answered)
+                menu();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TZumbel::dispatch(const std::function<void()>& handler) {

@@ -167,6 +167,7 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab follow the keyboard's chain of components.
     bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -237,6 +238,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     history::UndoStates<icon::EditedFamily> undoStates_;
     // The strip's entry marked, when it is no drawn size (an image the grid cannot draw).
     std::optional<std::size_t> stripMark_;
+    // The preview column's menu came from the keyboard as a context menu event: the menu key
+    // that may follow it is no second request.
+    bool panelMenuAnswered_ = false;
 };
 
 } // namespace window

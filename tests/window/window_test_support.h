@@ -104,7 +104,10 @@ struct ScriptedWindow {
   private:
     ScriptedWindow(ReportRecorder* recorder, QStringList arguments)
         : dialogs(watched(new ScriptedDialogs, recorder)),
-          w(std::unique_ptr<desktop::Dialogs>(dialogs), nullptr, std::move(arguments)) {}
+          w(std::unique_ptr<desktop::Dialogs>(dialogs), nullptr, std::move(arguments)) {
+        // A menu would wait for a choice no script makes.
+        w.popUpMenu = [](QMenu&, const QPoint&) {};
+    }
     static ScriptedDialogs* watched(ScriptedDialogs* dialogs, ReportRecorder* recorder) {
         if (recorder)
             recorder->watch(*dialogs);

@@ -1,0 +1,361 @@
+// The icon's sizes in the window: drawn on the grid one at a time, shown side by side in the
+// strip, added and removed through the menu, undone across sizes, and saved as one file.
+#include "access/keyboard_access.h"
+#include "grid/cell_layout.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/size_strip.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace surface;
+using app_test::fileBytes;
+using app_test::ScriptedWindow;
+
+namespace {
+
+// The colour of cell (c, r) of the size the grid shows.
+Color cellIn(const window::TZumbel& w, int c, int r) {
+    const grid::CellLayout l = w.layout();
+    return w.Image1->raster().pixel(l.centreOf(c), l.centreOf(r));
+}
+
+// A press and release of the pen at a cell of the size the grid shows.
+void penAt(window::TZumbel& w, int c, int r) {
+    const grid::CellLayout l = w.layout();
+    w.Image1MouseDown(tools::MouseButton::Left, tools::ssLeft, l.centreOf(c), l.centreOf(r));
+    w.Image1MouseUp(tools::MouseButton::Left, 0, l.centreOf(c), l.centreOf(r));
+}
+
+// The menu's entries as it pops up, each with whether it can be chosen; and a way to choose one.
+struct MenuScript {
+    explicit MenuScript(window::TZumbel& w) {
+        w.popUpMenu = [this](QMenu& menu, const QPoint&) {
+            entries.clear();
+            for (QAction* a : menu.actions())
+                if (!a->isSeparator())
+                    entries.push_back({a->text(), a->isEnabled()});
+            for (QAction* a : menu.actions())
+                if (a->text() == choose && a->isEnabled())
+                    a->trigger();
+            ++shown;
+        };
+    }
+    struct Entry {
+        QString text;
+        bool enabled;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    QString choose;
+    int shown = 0;
+};
+
+// The sizes the strip shows, "16 × 16" each, and the one marked.
+std::vector<QString> stripCaptions(const window::TZumbel& w) {
+    std::vector<QString> captions;
+    for (int i = 0; i < w.Strip->count(); ++i)
+        captions.push_back(w.Strip->entry(i).caption);
+    return captions;
+}
+
+QString stripMarked(const window::TZumbel& w) {
+    return w.Strip->selected() < 0 ? QString() : w.Strip->entry(w.Strip->selected()).caption;
+}
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString sizeText(int side) {
+    return QStringLiteral("%1 × %1").arg(side);
+}
+
+} // namespace
+
+TEST(SizesWindow, WithTheIconAloneTheWindowIsAsItWas) {
+    ScriptedWindow s;
+    EXPECT_EQ(s.w.size(), QSize(403, 394));
+    EXPECT_TRUE(s.w.Strip->isHidden());
+    EXPECT_EQ(s.w.ImIcon->toolTip(), QStringLiteral("Icon Preview"));
+    s.w.refresh(); // the previews drawn, as after any step
+    const QImage before = app_test::picture(s.w);
+
+    // A size added and removed again leaves the window exactly as it was.
+    s.w.addSize(16);
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    EXPECT_FALSE(s.w.Strip->isHidden());
+    EXPECT_GT(s.w.width(), 403);
+    s.w.removeSizeEntry(0);
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_TRUE(s.w.Strip->isHidden());
+    EXPECT_EQ(s.w.size(), QSize(403, 394));
+    EXPECT_EQ(s.w.ImPre->geometry(), QRect(9, 49, 32, 32));
+    // Pixel for pixel but for the undo preview, which shows the steps taken.
+    QImage after = app_test::picture(s.w);
+    QImage was = before;
+    const QRect undoPreview(s.w.ImUndoTo->mapTo(&s.w, QPoint(0, 0)), s.w.ImUndoTo->size());
+    for (QImage* image : {&after, &was})
+        for (int y = undoPreview.top(); y <= undoPreview.bottom(); ++y)
+            for (int x = undoPreview.left(); x <= undoPreview.right(); ++x)
+                image->setPixel(x, y, 0);
+    QRect differs;
+    for (int y = 0; y < after.height() && after.size() == was.size(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != was.pixel(x, y))
+                differs |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(differs.isNull()) << differs.x() << "," << differs.y() << " " << differs.width()
+                                  << "x" << differs.height();
+}
+
+TEST(SizesWindow, EverySizeIsDrawnOnTheGridAndShownInTheStrip) {
+    ScriptedWindow s;
+    s.w.ShapeMouseDown(10); // red
+    // A red block of 2 x 2 cells: what every smaller size made from it shows as red too.
+    for (const auto& [c, r] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        penAt(s.w, c, r);
+    for (int side : {16, 24, 48}) {
+        s.w.addSize(side);
+        SCOPED_TRACE(side);
+        ASSERT_EQ(s.w.chosenSide(), side);
+        EXPECT_EQ(s.w.Image1->cellLayout(), *grid::layoutOfSide(side));
+        EXPECT_EQ(s.w.ImPre->width(), side);
+        // Made from the 32 × 32: its red corner is there, the rest white.
+        EXPECT_EQ(cellIn(s.w, 0, 0), clRed);
+        EXPECT_EQ(cellIn(s.w, side - 1, side - 1), clWhite);
+        // The last cell of the size takes the pen.
+        s.w.ShapeMouseDown(13); // blue
+        penAt(s.w, side - 1, side - 1);
+        EXPECT_EQ(cellIn(s.w, side - 1, side - 1), clBlue);
+        EXPECT_EQ(s.w.ImPre->raster().pixel(side - 1, side - 1), clBlue);
+    }
+    EXPECT_EQ(stripCaptions(s.w),
+              (std::vector<QString>{sizeText(16), sizeText(24), sizeText(32), sizeText(48)}));
+    EXPECT_EQ(stripMarked(s.w), sizeText(48));
+    EXPECT_EQ(s.w.ImIcon->toolTip(), QStringLiteral("Icon Preview, Right-Click for Sizes"));
+
+    // Each size keeps its own cells when another is chosen.
+    s.w.chooseSize(16);
+    EXPECT_EQ(cellIn(s.w, 15, 15), clBlue);
+    EXPECT_EQ(stripMarked(s.w), sizeText(16));
+    s.w.chooseSize(32);
+    EXPECT_EQ(cellIn(s.w, 31, 31), clWhite);
+    EXPECT_EQ(s.w.ImPre->width(), 32);
+    EXPECT_EQ(s.w.ImPre->geometry(), QRect(9, 49, 32, 32));
+}
+
+TEST(SizesWindow, UndoAndRedoGoAcrossSizesAndChoosingIsNoStep) {
+    ScriptedWindow s;
+    s.w.addSize(16); // step 1
+    s.w.ShapeMouseDown(10);
+    penAt(s.w, 3, 3);   // step 2, in the 16 × 16
+    s.w.chooseSize(32); // no step
+    penAt(s.w, 5, 5);   // step 3, in the 32 × 32
+    ASSERT_EQ(cellIn(s.w, 5, 5), clRed);
+
+    s.w.BuUndoClick(); // the 32 × 32's cell
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_EQ(cellIn(s.w, 5, 5), clWhite);
+    s.w.BuUndoClick(); // the 16 × 16's cell: the grid shows the 16 × 16 again
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    EXPECT_EQ(cellIn(s.w, 3, 3), clWhite);
+    s.w.BuUndoClick(); // the size itself
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_EQ(s.w.editedFamily().drawn.size(), 1u);
+    EXPECT_TRUE(s.w.Strip->isHidden());
+
+    s.w.redo();
+    EXPECT_EQ(s.w.editedFamily().drawn.size(), 2u);
+    // Each Redo brings back what its Undo took: the 32 × 32 on the grid, the 16 × 16 drawn.
+    s.w.redo();
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_EQ(cellIn(s.w, 5, 5), clWhite);
+    s.w.redo();
+    EXPECT_EQ(cellIn(s.w, 5, 5), clRed);
+    s.w.chooseSize(16);
+    EXPECT_EQ(cellIn(s.w, 3, 3), clRed);
+}
+
+TEST(SizesWindow, TheUndoPreviewShowsItsStepsSize) {
+    ScriptedWindow s;
+    s.w.addSize(24);
+    s.w.ShapeMouseDown(10);
+    penAt(s.w, 0, 0);
+    // The step kept before the press shows the 24 × 24, centred where the 32 × 32 lies.
+    EXPECT_EQ(s.w.ImUndoTo->geometry(), QRect(12, 268, 24, 24));
+    EXPECT_EQ(s.w.ImUndoTo->raster().pixel(0, 0), clWhite);
+    penAt(s.w, 1, 0);
+    EXPECT_EQ(s.w.ImUndoTo->raster().pixel(0, 0), clRed);
+    s.w.chooseSize(32);
+    penAt(s.w, 0, 0);
+    EXPECT_EQ(s.w.ImUndoTo->geometry(), QRect(8, 264, 33, 33));
+}
+
+TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
+    ScriptedWindow s;
+    MenuScript menu(s.w);
+    s.w.showSizeMenu(std::nullopt, {});
+    ASSERT_EQ(menu.entries.size(), 5u);
+    EXPECT_EQ(menu.entries[0], (MenuScript::Entry{QStringLiteral("Add 16 × 16"), true}));
+    EXPECT_EQ(menu.entries[3],
+              (MenuScript::Entry{QStringLiteral("Add 256 × 256, Enlarged"), true}));
+    EXPECT_EQ(menu.entries[4], (MenuScript::Entry{QStringLiteral("Remove This Size"), false}));
+
+    menu.choose = QStringLiteral("Add 48 × 48");
+    s.w.showSizeMenu(std::nullopt, {});
+    EXPECT_EQ(s.w.chosenSide(), 48);
+    menu.choose = QStringLiteral("Add 256 × 256, Enlarged");
+    s.w.showSizeMenu(std::nullopt, {});
+    EXPECT_EQ(stripCaptions(s.w),
+              (std::vector<QString>{sizeText(32), sizeText(48), sizeText(256)}));
+    s.w.showSizeMenu(std::nullopt, {});
+    EXPECT_TRUE(menu.entries[1].enabled);  // no 24 × 24 yet
+    EXPECT_FALSE(menu.entries[2].enabled); // the 48 × 48 is there
+    EXPECT_FALSE(menu.entries[3].enabled); // so is the 256 × 256
+
+    // Remove, from the strip's entry: the 256 × 256, then the 48 × 48 on the grid.
+    menu.choose = QStringLiteral("Remove This Size");
+    s.w.showSizeMenu(2, {});
+    EXPECT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(32), sizeText(48)}));
+    s.w.showSizeMenu(std::nullopt, {});
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_TRUE(s.w.Strip->isHidden());
+    // The 32 × 32 stays, asked from its strip entry or from the grid.
+    s.w.showSizeMenu(0, {});
+    EXPECT_FALSE(menu.entries[4].enabled);
+    EXPECT_EQ(s.w.editedFamily().drawn.size(), 1u);
+}
+
+TEST(SizesWindow, TheStripByPointerAndKeys) {
+    ScriptedWindow s;
+    s.w.sleep = [](int) {};
+    MenuScript menu(s.w);
+    s.w.show();
+    s.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.w));
+    for (int side : {16, 48})
+        s.w.addSize(side);
+    s.w.chooseSize(32);
+    ASSERT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(16), sizeText(32), sizeText(48)}));
+
+    // A click on an entry chooses its size.
+    QTest::mouseClick(s.w.Strip, Qt::LeftButton, {}, s.w.Strip->entryRect(0).center());
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    EXPECT_EQ(stripMarked(s.w), sizeText(16));
+
+    // Ctrl+PageDown and Ctrl+PageUp: the next larger and the next smaller, stopping at the ends.
+    QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(s.w.chosenSide(), 48);
+    QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(s.w.chosenSide(), 48);
+    QTest::keyClick(&s.w, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(s.w.chosenSide(), 32);
+
+    // The strip is in the Tab chain right after the preview column; its arrows choose too.
+    s.w.Panel1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), s.w.Strip);
+    QTest::keyClick(s.w.Strip, Qt::Key_Left);
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    // Shift+F10 there opens the menu for the marked size.
+    QTest::keyClick(s.w.Strip, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menu.shown, 1);
+    EXPECT_TRUE(menu.entries[4].enabled);
+    // A right click on an entry asks for its own menu: the 32 × 32 cannot go.
+    const QPoint at = s.w.Strip->entryRect(1).center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, s.w.Strip->mapToGlobal(at));
+    QApplication::sendEvent(s.w.Strip, &right);
+    EXPECT_EQ(menu.shown, 2);
+    EXPECT_FALSE(menu.entries[4].enabled);
+}
+
+TEST(SizesWindow, ASixteenDrawnByKeyboardAloneIsSavedForEveryReader) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    ScriptedWindow s;
+    s.w.sleep = [](int) {};
+    MenuScript menu(s.w);
+    s.w.show();
+    s.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.w));
+
+    // The preview column's menu, from the keyboard: Add 16 × 16.
+    s.w.Panel1->setFocus();
+    menu.choose = QStringLiteral("Add 16 × 16");
+    QTest::keyClick(s.w.Panel1, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(s.w.chosenSide(), 16);
+    // To the grid and along its top row to the last cell, painting with Space.
+    s.w.Image1->setFocus();
+    s.w.Image1->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(s.w.Image1, Qt::Key_Right);
+    QTest::keyClick(s.w.Image1, Qt::Key_Space);
+    QTest::keyClick(s.w.Image1, Qt::Key_Space);
+    EXPECT_EQ(cellIn(s.w, 15, 0), clBlack);
+    EXPECT_TRUE(s.w.Image1->accessibleDescription().contains(QStringLiteral("of 16")))
+        << s.w.Image1->accessibleDescription().toStdString();
+
+    const QString path = d.filePath("drawn.ico");
+    s.dialogs->answer = path;
+    QTest::keyClick(&s.w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(fileBytes(path).isEmpty());
+    runTool(QStringLiteral("icotool"),
+            {QStringLiteral("-x"), QStringLiteral("-o"), d.path(), path});
+    const QImage small(d.filePath("drawn_1_16x16x4.png"));
+    ASSERT_FALSE(small.isNull()) << d.entryList().join(u' ').toStdString();
+    EXPECT_EQ(small.pixel(15, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(small.pixel(14, 0)), 0); // the rest is see-through white
+    EXPECT_FALSE(QImage(d.filePath("drawn_2_32x32x4.png")).isNull());
+}
+
+TEST(SizesWindow, APasteGoesIntoTheSizeOnTheGrid) {
+    ScriptedWindow s;
+    s.w.addSize(16);
+    QImage huge(4000, 4000, QImage::Format_RGB32);
+    huge.fill(qRgb(255, 0, 0));
+    QGuiApplication::clipboard()->setImage(huge);
+    s.w.pasteIcon();
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    EXPECT_EQ(cellIn(s.w, 0, 0), clRed);
+    EXPECT_EQ(cellIn(s.w, 15, 15), clRed);
+    // The 32 × 32 was not touched, and the paste is one step.
+    s.w.chooseSize(32);
+    EXPECT_EQ(cellIn(s.w, 0, 0), clWhite);
+    s.w.chooseSize(16);
+    s.w.BuUndoClick();
+    EXPECT_EQ(cellIn(s.w, 0, 0), clWhite);
+}
+
+TEST(SizesWindow, AnEnlargedSizeFollowsItsSource) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    ScriptedWindow s;
+    s.w.addSize(256);
+    s.w.ShapeMouseDown(10);
+    penAt(s.w, 1, 0);
+    const QString path = d.filePath("big.ico");
+    app_test::savedBytes(s, path);
+    runTool(QStringLiteral("icotool"),
+            {QStringLiteral("-x"), QStringLiteral("-o"), d.path(), path});
+    const QImage big(d.filePath("big_2_256x256x32.png"));
+    ASSERT_FALSE(big.isNull()) << d.entryList().join(u' ').toStdString();
+    // The red cell is an 8 × 8 block of whole pixels.
+    EXPECT_EQ(big.pixel(8, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(big.pixel(15, 7), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(big.pixel(16, 0)), 0);
+    EXPECT_EQ(qAlpha(big.pixel(7, 0)), 0);
+}
