@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Spalte %1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Spalte %1, Zeile %2 von %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Größen des Symbols</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -580,6 +588,40 @@ stderr genannt und weggelassen.
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n Bit</numerusform>
+            <numerusform>%1, %n Bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, vergrößert</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>%1 × %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>%1 × %1 hinzufügen, vergrößert</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Diese Größe entfernen</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 Bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -720,6 +762,10 @@ stderr genannt und weggelassen.
     <message>
         <source>Scroll Down</source>
         <translation>Bild nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Symbolvorschau, Rechtsklick für Größen</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Columna %1, fila %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Columna %1, fila %2 de %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Tamaños del icono</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -577,6 +585,40 @@ imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n bit</numerusform>
+            <numerusform>%1, %n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, ampliado</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Añadir %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Añadir %1 × %1, ampliado</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Quitar este tamaño</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -717,6 +759,10 @@ imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
     <message>
         <source>Scroll Down</source>
         <translation>Desplazar hacia abajo</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Vista previa del icono, clic derecho para los tamaños</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Colonne %1, ligne %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Colonne %1, ligne %2 sur %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Tailles de l&apos;icône</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -581,6 +589,40 @@ images illisibles d&apos;une icône sont nommées sur stderr et laissées de cô
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n bit</numerusform>
+            <numerusform>%1, %n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, agrandie</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Ajouter %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Ajouter %1 × %1, agrandie</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Supprimer cette taille</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -721,6 +763,10 @@ images illisibles d&apos;une icône sont nommées sur stderr et laissées de cô
     <message>
         <source>Scroll Down</source>
         <translation>Faire défiler vers le bas</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Aperçu de l&apos;icône, clic droit pour les tailles</translation>
     </message>
 </context>
 </TS>

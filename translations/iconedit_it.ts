@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Colonna %1, riga %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Colonna %1, riga %2 di %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Dimensioni dell&apos;icona</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -578,6 +586,40 @@ tralasciate.
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n bit</numerusform>
+            <numerusform>%1, %n bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, ingrandita</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Aggiungi %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Aggiungi %1 × %1, ingrandita</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Rimuovi questa dimensione</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -718,6 +760,10 @@ tralasciate.
     <message>
         <source>Scroll Down</source>
         <translation>Scorri in basso</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Anteprima dell&apos;icona, clic destro per le dimensioni</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Kolumna %1, wiersz %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Kolumna %1, wiersz %2 z %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Rozmiary ikony</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -579,6 +587,41 @@ obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n bit</numerusform>
+            <numerusform>%1, %n bity</numerusform>
+            <numerusform>%1, %n bitów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, powiększony</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Dodaj %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Dodaj %1 × %1, powiększony</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Usuń ten rozmiar</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -719,6 +762,10 @@ obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane
     <message>
         <source>Scroll Down</source>
         <translation>Przewiń w dół</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Podgląd ikony, prawy przycisk: rozmiary</translation>
     </message>
 </context>
 </TS>

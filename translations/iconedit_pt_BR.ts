@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Coluna %1, linha %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Coluna %1, linha %2 de %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Tamanhos do ícone</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -578,6 +586,40 @@ de fora.
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n bit</numerusform>
+            <numerusform>%1, %n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, ampliado</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Adicionar %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Adicionar %1 × %1, ampliado</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Remover este tamanho</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 bit</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -718,6 +760,10 @@ de fora.
     <message>
         <source>Scroll Down</source>
         <translation>Rolar para baixo</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Prévia do ícone, clique direito para os tamanhos</translation>
     </message>
 </context>
 </TS>

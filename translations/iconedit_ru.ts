@@ -119,6 +119,14 @@
         <source>Column %1, row %2: %3</source>
         <translation>Столбец %1, строка %2: %3</translation>
     </message>
+    <message>
+        <source>Column %1, row %2 of %3: %4</source>
+        <translation>Столбец %1, строка %2 из %3: %4</translation>
+    </message>
+    <message>
+        <source>Sizes of the icon</source>
+        <translation>Размеры значка</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -583,6 +591,41 @@ of an icon that cannot be read are named on stderr and left out.
     </message>
 </context>
 <context>
+    <name>Sizes</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n bits</source>
+        <translation>
+            <numerusform>%1, %n бит</numerusform>
+            <numerusform>%1, %n бита</numerusform>
+            <numerusform>%1, %n бит</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, enlarged</source>
+        <translation>%1, увеличенный</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1</source>
+        <translation>Добавить %1 × %1</translation>
+    </message>
+    <message>
+        <source>Add %1 × %1, Enlarged</source>
+        <translation>Добавить %1 × %1, увеличенный</translation>
+    </message>
+    <message>
+        <source>Remove This Size</source>
+        <translation>Удалить этот размер</translation>
+    </message>
+    <message>
+        <source>%1, 1 bit</source>
+        <translation>%1, 1 бит</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Brush Color, Click a Color to Change</source>
@@ -723,6 +766,10 @@ of an icon that cannot be read are named on stderr and left out.
     <message>
         <source>Scroll Down</source>
         <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>Icon Preview, Right-Click for Sizes</source>
+        <translation>Образец значка, правый щелчок — размеры</translation>
     </message>
 </context>
 </TS>

@@ -260,7 +260,9 @@ void TZumbel::updateStrip() {
         const QString size =
             QCoreApplication::translate("Sizes", "%1 × %2").arg(e.width).arg(e.height);
         QString spoken =
-            QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
+            e.depth == 1
+                ? QCoreApplication::translate("Sizes", "%1, 1 bit").arg(size)
+                : QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
         shown.push_back(
