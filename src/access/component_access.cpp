@@ -162,7 +162,8 @@ class WindowAccessible : public QAccessibleWidget {
     QList<QWidget*> shown() const {
         QList<QWidget*> children;
         for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !isLeftOut(w))
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !isLeftOut(w) && !w->isHidden())
                 children << w;
         return children;
     }

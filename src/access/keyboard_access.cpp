@@ -64,6 +64,8 @@ KeyboardAccess::~KeyboardAccess() = default;
 std::vector<QWidget*> KeyboardAccess::chain() const {
     std::vector<QWidget*> stops = stops_.chain;
     stops.insert(stops.begin() + std::ptrdiff_t(stops_.paletteAt), paletteStop_.data());
+    // A stop that is not shown (the strip of sizes of an icon of one size) is no stop for now.
+    std::erase_if(stops, [this](const QWidget* stop) { return stop->isHidden(); });
     return stops;
 }
 

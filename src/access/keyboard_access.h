@@ -33,7 +33,7 @@ class KeyboardAccess : public QObject {
     // first (or last) when the focus is on none. False when no stop can take the focus.
     bool focusNext(bool next);
 
-    // The stops in Tab order; for the palette, the swatch that last had the focus.
+    // The stops shown, in Tab order; for the palette, the swatch that last had the focus.
     std::vector<QWidget*> chain() const;
 
     const CellCursor& cellCursor() const { return *cursor_; }
