@@ -93,16 +93,30 @@ void fillCellsOf(surface::Raster& image1, const CellLayout& layout, std::span<co
 }
 
 void fillCellOf(surface::Raster& image1, const CellLayout& layout, int index) {
-    fillCellsOf(image1, layout, std::span<const int>(&index, 1));
+    const std::span<const Rect> table = cellRects(layout);
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        return;
+    const Rect& r = table[static_cast<std::size_t>(index)];
+    image1.fillRect(r.left, r.top, r.right, r.bottom);
 }
 
 std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
                                           const CellLayout& layout) {
     std::vector<surface::Color> colours(static_cast<std::size_t>(layout.cellCount()));
-    for (int r = 0; r < layout.cells; ++r)
+    const QImage& image = picture.image();
+    // Read a row at a time where every centre lies on the picture; pixel by pixel otherwise.
+    const int last = layout.centreOf(layout.cells - 1);
+    const bool whole = !picture.isEmpty() && image.format() == QImage::Format_RGB32 &&
+                       image.width() > last && image.height() > last;
+    for (int r = 0; r < layout.cells; ++r) {
+        const auto* line =
+            whole ? reinterpret_cast<const QRgb*>(image.constScanLine(layout.centreOf(r)))
+                  : nullptr;
         for (int c = 0; c < layout.cells; ++c)
             colours[static_cast<std::size_t>(layout.cellIndexOf(c, r))] =
-                picture.pixel(layout.centreOf(c), layout.centreOf(r));
+                line ? surface::fromQRgb(line[layout.centreOf(c)])
+                     : picture.pixel(layout.centreOf(c), layout.centreOf(r));
+    }
     return colours;
 }
 

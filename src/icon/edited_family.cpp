@@ -189,21 +189,13 @@ bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
 std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn) {
     std::vector<SizeEntry> entries;
     for (const DrawnIcon& d : drawn)
-        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0,
-                           madeOfSize(d.icon, d.side)});
+        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon});
     for (std::size_t i = 0; i < edited.family.members.size(); ++i) {
         const IconMember& m = edited.family.members[i];
-        if (std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
-                return d.member == i;
-            }))
+        if (std::any_of(drawn.begin(), drawn.end(),
+                        [&](const DrawnIcon& d) { return d.member == i; }))
             continue;
-        SizeEntry kept{SizeEntry::Kind::Kept, m.width, m.height, m.depth, m.png, i, {}};
-        try {
-            kept.picture = decodeMember(m);
-        } catch (const surface::EditorError&) {
-            // Shown empty; it is still kept and can be removed.
-        }
-        entries.push_back(kept);
+        entries.push_back({SizeEntry::Kind::Kept, m.width, m.height, m.depth, m.png, i, {}});
     }
     for (const EnlargedSize& e : edited.enlarged) {
         const auto source = std::find_if(drawn.begin(), drawn.end(),
@@ -211,7 +203,7 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
         if (source != drawn.end())
             entries.push_back({SizeEntry::Kind::Enlarged, e.side, e.side,
                                e.side == kLargestFamilySide ? 32 : 4, e.side == kLargestFamilySide,
-                               0, enlargedFrom(source->icon, e.side)});
+                               0, source->icon});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const SizeEntry& a, const SizeEntry& b) {
         return std::tuple(std::int64_t(a.width) * a.height, a.width, int(a.kind)) <
@@ -228,6 +220,25 @@ QImage pictureWithAlpha(const IconImage& icon) {
                          icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
                                                   : surface::toQRgb(icon.colorAt(x, y)));
     return out;
+}
+
+QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry) {
+    switch (entry.kind) {
+    case SizeEntry::Kind::Drawn:
+        return pictureWithAlpha(madeOfSize(entry.icon, entry.width));
+    case SizeEntry::Kind::Enlarged:
+        return pictureWithAlpha(enlargedFrom(entry.icon, entry.width));
+    case SizeEntry::Kind::Kept:
+        if (entry.member < edited.family.members.size()) {
+            try {
+                return pictureWithAlpha(decodeMember(edited.family.members[entry.member]));
+            } catch (const surface::EditorError&) {
+                // Shown empty; it is still kept and can be removed.
+            }
+        }
+        break;
+    }
+    return {};
 }
 
 } // namespace icon

@@ -102,14 +102,17 @@ struct SizeEntry {
     int depth = 4;
     bool png = false;
     std::size_t member = 0; // for a kept image, its place in the family
-    surface::IconImage picture;
+    // A drawn size's icon now, or an enlarged size's source icon; null for a kept image.
+    surface::IconImage icon;
 };
 
 // Every size of the icon as the strip shows it, smallest first (a drawn size before other images
-// of its size): drawn sizes as `drawn` gives them now, in the table's colours as they are saved,
-// kept images decoded (one that cannot be decoded shows empty), enlarged sizes made from their
-// source.
+// of its size).
 std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn);
+
+// An entry's picture with alpha, as it is saved: a drawn size in the table's colours, a kept
+// image decoded (null when it cannot be), an enlarged size made from its source.
+QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry);
 
 // An icon of any size as a picture with alpha: see-through where its mask says, its colours
 // elsewhere.

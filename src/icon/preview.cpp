@@ -15,9 +15,16 @@ void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre,
         return;
     }
     const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
-    for (int r = 0; r < layout.cells; ++r)
+    QImage cells(layout.cells, layout.cells, QImage::Format_RGB32);
+    for (int r = 0; r < layout.cells; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(cells.scanLine(r));
         for (int c = 0; c < layout.cells; ++c)
-            imPre.setPixel(c, r, colours[std::size_t(layout.cellIndexOf(c, r))]);
+            line[c] = surface::toQRgb(colours[std::size_t(layout.cellIndexOf(c, r))]);
+    }
+    // Onto the preview's top left, whatever its size.
+    surface::Raster placed(layout.cells, layout.cells);
+    placed.setImage(cells);
+    imPre.draw(placed);
 }
 
 IconParts composeIcon(const surface::Raster& imPre, Color transColor, int side) {

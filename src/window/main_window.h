@@ -19,8 +19,10 @@
 class QMenu;
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace history {
 enum class ScrollDirection;
@@ -200,6 +202,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void stripChosen(int index);
     // The strip's entries and the window's width.
     void updateStrip();
+    // A strip entry's picture, made once for the pixels it shows.
+    QImage stripPicture(const icon::SizeEntry& entry) const;
     // A picture from outside into the cells of a size other than the 32 × 32.
     void placeInSize(const icon::OpenedPicture& picture);
     // After a file was opened: its family becomes the icon's (a bitmap or picture gives a family
@@ -241,6 +245,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // The preview column's menu came from the keyboard as a context menu event: the menu key
     // that may follow it is no second request.
     bool panelMenuAnswered_ = false;
+    // What the strip shows of the sizes not on the grid, worked out once: the icons of the sheets
+    // (by sheet and transparent colour) and the entries' pictures (by what they are made from).
+    static constexpr std::size_t kKeptPictures = 64;
+    mutable std::map<std::pair<qint64, surface::Color>, surface::IconImage> sheetIcons_;
+    using StripKey = std::tuple<int, int, qint64, qint64>;
+    mutable std::map<StripKey, QImage> stripPictures_;
 };
 
 } // namespace window

@@ -55,10 +55,20 @@ std::vector<icon::DrawnIcon> TZumbel::drawnIcons(const surface::IconImage& chose
     for (const icon::DrawnSize& d : edited_.drawn) {
         surface::IconImage now = chosen;
         if (d.side != edited_.chosen) {
-            surface::Raster sheet(grid::kSize, grid::kSize);
-            sheet.setImage(d.sheet);
-            now = icon::iconOfCells(sheet, TransColor,
-                                    grid::layoutOfSide(d.side).value_or(grid::kIconLayout));
+            // A sheet not on the grid changes only by an undo or redo, which brings another
+            // sheet: its icon is worked out once.
+            const auto key = std::pair(d.sheet.cacheKey(), TransColor);
+            if (const auto known = sheetIcons_.find(key); known != sheetIcons_.end()) {
+                now = known->second;
+            } else {
+                surface::Raster sheet(grid::kSize, grid::kSize);
+                sheet.setImage(d.sheet);
+                now = icon::iconOfCells(sheet, TransColor,
+                                        grid::layoutOfSide(d.side).value_or(grid::kIconLayout));
+                if (sheetIcons_.size() > kKeptPictures)
+                    sheetIcons_.clear();
+                sheetIcons_.emplace(key, now);
+            }
         }
         const bool changed = d.opened.isNull() || !sameIcon(now, d.opened);
         drawn.push_back({d.side, now, changed, d.member});
@@ -238,6 +248,23 @@ void TZumbel::stripChosen(int index) {
     }
 }
 
+QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
+    // A picture depends on its icon's pixels, or on the bytes of a kept image, alone.
+    const bool kept = entry.kind == icon::SizeEntry::Kind::Kept;
+    const StripKey key{
+        int(entry.kind), entry.width,
+        kept ? qint64(quintptr(edited_.family.members[entry.member].data.constData()))
+             : entry.icon.color().cacheKey(),
+        kept ? edited_.family.members[entry.member].data.size() : entry.icon.mask().cacheKey()};
+    if (const auto known = stripPictures_.find(key); known != stripPictures_.end())
+        return known->second;
+    QImage picture = icon::entryPicture(edited_, entry);
+    if (stripPictures_.size() > kKeptPictures)
+        stripPictures_.clear();
+    stripPictures_.emplace(key, picture);
+    return picture;
+}
+
 void TZumbel::updateStrip() {
     // With the 32 × 32 alone the window is as it always was.
     constexpr QSize kWindow(403, 394);
@@ -265,8 +292,7 @@ void TZumbel::updateStrip() {
                 : QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
-        shown.push_back(
-            {e.picture.isNull() ? QImage() : icon::pictureWithAlpha(e.picture), size, spoken});
+        shown.push_back({stripPicture(e), size, spoken});
         if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
                        : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
             selected = int(i);
