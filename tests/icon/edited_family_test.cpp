@@ -171,3 +171,21 @@ TEST(EditedFamily, RemovingAnImageKeepsTheDrawnSizesOnTheirs) {
     removeMember(e, 7); // nothing there: nothing changes
     EXPECT_EQ(e.family.members.size(), 1u);
 }
+
+TEST(EditedFamily, AMadeSizeBesideTheGridAloneIsSavedWithIt) {
+    const IconImage grid = flatIcon(32, clRed);
+    const EditedFamily e = editedFamilyOf(familyOfGrid(grid), grid, clWhite);
+    const DrawnIcon drawn[] = {{32, grid, true, std::nullopt},
+                               {48, flatIcon(48, clBlue), true, std::nullopt}};
+    EXPECT_EQ(shapesOf(encodeEditedFamily(e.family, drawn)),
+              (std::vector<Shape>{{32, 4, false}, {48, 4, false}}));
+}
+
+TEST(EditedFamily, AnEnlargementComesFromTheLargestDrawnSizeThatDividesIt) {
+    const IconFamily family =
+        familyOf({bitmap(16, clBlue), bitmap(32, clGreen), bitmap(48, clRed)});
+    const EditedFamily e = editedFamilyOf(family, decodeMember(family.members[1]), clWhite);
+    EXPECT_EQ(enlargementSource(e, 256), 32);
+    EXPECT_EQ(enlargementSource(e, 96), 48);
+    EXPECT_EQ(enlargementSource(e, 64), 32);
+}

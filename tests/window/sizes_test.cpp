@@ -201,6 +201,10 @@ TEST(SizesWindow, TheUndoPreviewShowsItsStepsSize) {
     s.w.chooseSize(32);
     penAt(s.w, 0, 0);
     EXPECT_EQ(s.w.ImUndoTo->geometry(), QRect(8, 264, 33, 33));
+    // Undone, the grid shows the 32 × 32 and the next Undo would bring the 24 × 24 back.
+    s.w.BuUndoClick();
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    EXPECT_EQ(s.w.ImUndoTo->geometry(), QRect(12, 268, 24, 24));
 }
 
 TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
@@ -216,6 +220,9 @@ TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
     menu.choose = QStringLiteral("Add 48 × 48");
     s.w.showSizeMenu(std::nullopt, {});
     EXPECT_EQ(s.w.chosenSide(), 48);
+    // Asked directly, the 32 × 32 does not go either.
+    s.w.removeSizeEntry(0);
+    EXPECT_EQ(s.w.editedFamily().drawn.size(), 2u);
     menu.choose = QStringLiteral("Add 256 × 256, Enlarged");
     s.w.showSizeMenu(std::nullopt, {});
     EXPECT_EQ(stripCaptions(s.w),
