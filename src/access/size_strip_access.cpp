@@ -18,7 +18,7 @@ using widgets::SizeStrip;
 
 // One entry of the strip. It holds no object of its own, so the list keeps it (registered with
 // Qt, which hands out its id) until the list goes.
-class SizeStripItemAccessible : public QAccessibleInterface {
+class SizeStripItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     SizeStripItemAccessible(SizeStrip* strip, int index) : strip_(strip), index_(index) {}
 
@@ -64,6 +64,20 @@ class SizeStripItemAccessible : public QAccessibleInterface {
 
     int index() const { return index_; }
     const SizeStrip* strip() const { return strip_.data(); }
+
+    // Pressed, an entry is chosen as by a click on it.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        return isValid() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid())
+            emit strip_->chosen(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
     QPointer<SizeStrip> strip_;
