@@ -182,3 +182,21 @@ TEST(SizeStripAccess, ScreenReaderHearsTheNewChoice) {
 }
 
 } // namespace
+
+TEST(SizeStripAccess, PressingAnItemChoosesItsEntry) {
+    AccessibleStrip s;
+    std::vector<int> chosen;
+    QObject::connect(s.strip, &SizeStrip::chosen, [&](int index) { chosen.push_back(index); });
+    QAccessibleInterface* item = s.list->child(2);
+    ASSERT_NE(item, nullptr);
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QStringLiteral("no such action"));
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    // An item past the entries there are now does nothing.
+    s.strip->setEntries(entries({16}), 0);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+}
