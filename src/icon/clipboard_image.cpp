@@ -10,13 +10,16 @@ namespace icon {
 using surface::Color;
 
 QImage imageWithAlpha(const surface::IconImage& icon) {
-    const surface::IconImage stored = decodeIco(encodeIco(icon));
-    QImage out(stored.width(), stored.height(), QImage::Format_ARGB32);
+    return pictureWithAlpha(decodeIco(encodeIco(icon)));
+}
+
+QImage pictureWithAlpha(const surface::IconImage& icon) {
+    QImage out(icon.width(), icon.height(), QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
             out.setPixel(x, y,
-                         stored.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
-                                                    : surface::toQRgb(stored.colorAt(x, y)));
+                         icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
+                                                  : surface::toQRgb(icon.colorAt(x, y)));
     return out;
 }
 

@@ -13,6 +13,10 @@ namespace icon {
 // all others are opaque table colours.
 QImage imageWithAlpha(const surface::IconImage& icon);
 
+// An icon of any size as a picture with alpha: see-through where its mask says, its colours as
+// they are elsewhere.
+QImage pictureWithAlpha(const surface::IconImage& icon);
+
 // A picture from outside (the clipboard) as the transfer raster takes it: one larger than
 // 32 × 32 is scaled down smoothly to fit, keeping its proportions; a pixel with alpha below 128
 // becomes `transColor`, every other one the nearest table colour. Format_RGB32, at most

@@ -1,5 +1,6 @@
 #include "icon/edited_family.h"
 
+#include "icon/clipboard_image.h"
 #include "icon/family_sizes.h"
 #include "icon/family_writer.h"
 #include "icon/ico_writer.h"
@@ -210,16 +211,6 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
                std::tuple(std::int64_t(b.width) * b.height, b.width, int(b.kind));
     });
     return entries;
-}
-
-QImage pictureWithAlpha(const IconImage& icon) {
-    QImage out(icon.width(), icon.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            out.setPixel(x, y,
-                         icon.transparentAt(x, y) ? qRgba(0, 0, 0, 0)
-                                                  : surface::toQRgb(icon.colorAt(x, y)));
-    return out;
 }
 
 QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry) {

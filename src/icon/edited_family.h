@@ -114,8 +114,4 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
 // image decoded (null when it cannot be), an enlarged size made from its source.
 QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry);
 
-// An icon of any size as a picture with alpha: see-through where its mask says, its colours
-// elsewhere.
-QImage pictureWithAlpha(const surface::IconImage& icon);
-
 } // namespace icon

@@ -189,3 +189,32 @@ TEST(EditedFamily, AnEnlargementComesFromTheLargestDrawnSizeThatDividesIt) {
     EXPECT_EQ(enlargementSource(e, 96), 48);
     EXPECT_EQ(enlargementSource(e, 64), 32);
 }
+
+TEST(EditedFamily, TheStripShowsEverySizeAsItIsSaved) {
+    // A 16 x 16 drawn, a 20 x 20 the grid cannot draw, and one image that cannot be decoded.
+    StoredIcoImage broken = bitmap(64, clNavy);
+    broken.data[14] = 7; // a bit count no bitmap has
+    const IconFamily family =
+        familyOf({bitmap(16, clBlue), png(20, clRed), bitmap(32, clGreen), broken});
+    EditedFamily e = editedFamilyOf(family, decodeMember(family.members[2]), clWhite);
+    e.enlarged.push_back({256, 32});
+    // Off the table's colours on the grid: the strip shows what a save makes of it.
+    std::vector<DrawnIcon> drawn = unchanged(e);
+    drawn[1].icon = flatIcon(32, rgb(250, 5, 5));
+    const std::vector<SizeEntry> entries = sizeEntriesOf(e, drawn);
+    std::vector<std::pair<int, SizeEntry::Kind>> shown;
+    for (const SizeEntry& entry : entries)
+        shown.push_back({entry.width, entry.kind});
+    using K = SizeEntry::Kind;
+    EXPECT_EQ(shown, (std::vector<std::pair<int, K>>{
+                         {16, K::Drawn}, {20, K::Kept}, {32, K::Drawn}, {256, K::Enlarged}}));
+    EXPECT_EQ(entryPicture(e, entries[1]).pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(entryPicture(e, entries[2]).pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(entryPicture(e, entries[2]).pixel(0, 5)), 0);
+    EXPECT_EQ(entryPicture(e, entries[3]).size(), QSize(256, 256));
+    EXPECT_EQ(entryPicture(e, entries[3]).pixel(255, 0), qRgb(255, 0, 0));
+    // An image no longer in the family shows nothing.
+    SizeEntry gone = entries[1];
+    gone.member = 9;
+    EXPECT_TRUE(entryPicture(e, gone).isNull());
+}

@@ -1,10 +1,18 @@
 #!/bin/sh
 # Usage: screen_reader.sh PROGRAM [CATALOGUE.ts]
+#        screen_reader.sh --sizes PROGRAM ICON
 # Starts the editor in a private X server and D-Bus session with the desktop's accessibility bus,
 # and reads its window as a screen reader does (AT-SPI): every component's role, name and
 # description, nothing of the images that are never on screen, and a name that follows a press.
 # With a translation source, the names are expected in its language (LANGUAGE says which).
+# With --sizes, the editor opens an icon of several sizes, and its strip of sizes is read instead:
+# a list naming every size, the one on the grid selected, choosing the one that is pressed.
 set -eu
+script=screen_reader.py
+if [ "${1:-}" = --sizes ]; then
+    script=screen_reader_sizes.py
+    shift
+fi
 if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -x "$1" ]; then
     echo "screen reader: usage: $0 PROGRAM [CATALOGUE.ts] (an executable editor)" >&2
     exit 2
@@ -22,4 +30,4 @@ if [ -n "$missing" ]; then
     exit 1
 fi
 exec dbus-run-session -- "$(dirname "$0")/../../scripts/with-x.sh" \
-    "$python" "$(dirname "$0")/screen_reader.py" "$@"
+    "$python" "$(dirname "$0")/$script" "$@"

@@ -79,6 +79,14 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// On screen with the keyboard focus, pausing for nothing.
+bool shownAndActive(window::TZumbel& w) {
+    w.sleep = [](int) {};
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 QString sizeText(int side) {
     return QStringLiteral("%1 × %1").arg(side);
 }
@@ -247,11 +255,8 @@ TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
 
 TEST(SizesWindow, TheStripByPointerAndKeys) {
     ScriptedWindow s;
-    s.w.sleep = [](int) {};
     MenuScript menu(s.w);
-    s.w.show();
-    s.w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.w));
+    ASSERT_TRUE(shownAndActive(s.w));
     for (int side : {16, 48})
         s.w.addSize(side);
     s.w.chooseSize(32);
@@ -294,11 +299,8 @@ TEST(SizesWindow, ASixteenDrawnByKeyboardAloneIsSavedForEveryReader) {
     QTemporaryDir dir;
     const QDir d(dir.path());
     ScriptedWindow s;
-    s.w.sleep = [](int) {};
     MenuScript menu(s.w);
-    s.w.show();
-    s.w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.w));
+    ASSERT_TRUE(shownAndActive(s.w));
 
     // The preview column's menu, from the keyboard: Add 16 × 16.
     s.w.Panel1->setFocus();
