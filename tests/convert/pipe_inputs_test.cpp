@@ -28,15 +28,8 @@ class PipedStandardInput {
         saved_ = ::dup(STDIN_FILENO);
         ::dup2(ends[0], STDIN_FILENO);
         ::close(ends[0]);
-        writer_ = std::thread([fd = ends[1], bytes = std::move(bytes)] {
-            for (qsizetype at = 0; at < bytes.size();) {
-                const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
-                if (n <= 0)
-                    break;
-                at += n;
-            }
-            ::close(fd);
-        });
+        writer_ = std::thread(
+            [fd = ends[1], bytes = std::move(bytes)] { icon_test::writeAllAndClose(fd, bytes); });
     }
     ~PipedStandardInput() {
         if (writer_.joinable())
@@ -82,20 +75,7 @@ TEST(ConvertPipes, AProgramThroughANamedPipe) {
     const QString pipePath = dir.filePath("library.icl");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipePath).constData(), 0644), 0);
     const QString library = programFixture("ne_library.icl");
-    // Written with the system's calls alone: Qt's objects on a thread Qt did not start leave
-    // thread data behind that the leak checker counts.
-    std::thread writer([native = QFile::encodeName(pipePath), bytes = fileBytes(library)] {
-        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        for (qsizetype at = 0; at < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
-            if (n <= 0)
-                break;
-            at += n;
-        }
-        ::close(fd);
-    });
+    icon_test::PipeWriter writer(pipePath, fileBytes(library));
     const Outcome r = runCommand({pipePath, "--index", "2", "-o", dir.filePath("two.ico")});
     writer.join();
     EXPECT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();

@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
-#include <thread>
 
 using namespace surface;
 using namespace icon;
 using icon_test::fixture;
 using icon_test::fixturePath;
 using icon_test::throwsEditorError;
+
+using icon_test::PipeWriter;
 
 namespace {
 
@@ -24,28 +25,6 @@ QString writeFile(const QString& path, const QByteArray& content) {
     f.write(content);
     return path;
 }
-
-// Writes `bytes` into the named pipe at `path` from a thread of its own, once a reader opens it.
-class PipeWriter {
-  public:
-    PipeWriter(const QString& path, QByteArray bytes)
-        : thread_([native = QFile::encodeName(path), bytes = std::move(bytes)] {
-              const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
-              if (fd < 0)
-                  return;
-              for (qsizetype at = 0; at < bytes.size();) {
-                  const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
-                  if (n <= 0)
-                      break;
-                  at += n;
-              }
-              ::close(fd);
-          }) {}
-    ~PipeWriter() { thread_.join(); }
-
-  private:
-    std::thread thread_;
-};
 
 // What the window is given that it must not wait on, or cannot read, and what it says.
 struct Refused {

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace icon_test {
@@ -114,5 +115,39 @@ inline std::string nodeKind(const QString& path) {
         return "folder";
     return "other";
 }
+
+// Every byte into `fd`, then closes it; with the system's calls alone, since Qt's objects on a
+// thread Qt did not start leave thread data behind that the leak checker counts.
+inline void writeAllAndClose(int fd, const QByteArray& bytes) {
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));
+        if (n <= 0)
+            break;
+        at += n;
+    }
+    ::close(fd);
+}
+
+// Writes `bytes` into the named pipe at `path` from a thread of its own, once a reader opens it.
+class PipeWriter {
+  public:
+    PipeWriter(const QString& path, QByteArray bytes)
+        : thread_([native = QFile::encodeName(path), bytes = std::move(bytes)] {
+              const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+              if (fd >= 0)
+                  writeAllAndClose(fd, bytes);
+          }) {}
+    ~PipeWriter() { join(); }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+    // Waits until every byte is written or the pipe is closed.
+    void join() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
 
 } // namespace icon_test
