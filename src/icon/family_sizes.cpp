@@ -34,15 +34,6 @@ std::vector<Cover> coversOf(int from, int to) {
     return covers;
 }
 
-// The source pixel under the centre of target pixel t, when `to` >= `from`.
-int pixelUnder(int t, int from, int to) {
-    return int((2 * std::int64_t(t) + 1) * from / (2 * std::int64_t(to)));
-}
-
-IconImage iconOf(const QImage& color, const QImage& mask) {
-    return IconImage(color, mask);
-}
-
 QImage blank(int w, int h) {
     return QImage(w, h, QImage::Format_RGB32);
 }
@@ -58,7 +49,7 @@ bool inPalette(const IconImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!image.transparentAt(x, y) &&
-                kPalette[nearestPaletteIndex(image.colorAt(x, y))] != image.colorAt(x, y))
+                std::find(kPalette.begin(), kPalette.end(), image.colorAt(x, y)) == kPalette.end())
                 return false;
     return true;
 }
@@ -101,10 +92,10 @@ IconImage madeOfSize(const IconImage& source, int side) {
     if (side >= w && side >= h) {
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                const int sx = pixelUnder(x, w, side), sy = pixelUnder(y, h, side);
+                const int sx = pixelUnderCentre(x, w, side), sy = pixelUnderCentre(y, h, side);
                 put(color, mask, x, y, source.transparentAt(sx, sy), source.colorAt(sx, sy));
             }
-        return iconOf(color, mask);
+        return IconImage(color, mask);
     }
     const std::vector<Cover> across = coversOf(w, side), down = coversOf(h, side);
     for (int y = 0; y < side; ++y) {
@@ -132,7 +123,7 @@ IconImage madeOfSize(const IconImage& source, int side) {
             put(color, mask, x, y, transparent, surface::rgb(channel(r), channel(g), channel(b)));
         }
     }
-    return iconOf(color, mask);
+    return IconImage(color, mask);
 }
 
 IconImage enlarged(const IconImage& source, int factor) {
@@ -150,7 +141,7 @@ IconImage enlarged(const IconImage& source, int factor) {
             outMask[x] = m[x / factor];
         }
     }
-    return iconOf(bigColor, bigMask);
+    return IconImage(bigColor, bigMask);
 }
 
 QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,

@@ -16,13 +16,13 @@ namespace messages = surface::messages;
 
 namespace {
 
-// Sample at each target pixel's centre, so that halving and doubling pick whole source pixels.
+// Sample at each target pixel's centre.
 QImage scaledNearest(const QImage& source, int side) {
     QImage out(side, side, source.format());
     for (int y = 0; y < side; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * source.height() / (2 * side));
+        const int sy = pixelUnderCentre(y, source.height(), side);
         for (int x = 0; x < side; ++x) {
-            const int sx = int((2 * std::int64_t(x) + 1) * source.width() / (2 * side));
+            const int sx = pixelUnderCentre(x, source.width(), side);
             out.setPixel(x, y, source.pixel(sx, sy));
         }
     }

@@ -66,6 +66,12 @@ IconFamily readIcoFamily(const QByteArray& bytes, IcoFileType type = IcoFileType
 // The pixels of a member: decoded from its data, or the made ones. Throws the decoder's message.
 surface::IconImage decodeMember(const IconMember& member);
 
+// The source pixel under the centre of target pixel `t` when `from` pixels are scaled to `to`:
+// halving and doubling pick whole source pixels.
+constexpr int pixelUnderCentre(int t, int from, int to) {
+    return int((2 * std::int64_t(t) + 1) * from / (2 * std::int64_t(to)));
+}
+
 // A family of one: the grid's 32 × 32 and nothing else (a bitmap, a picture, a new icon).
 IconFamily familyOfGrid(const surface::IconImage& grid);
 
