@@ -60,35 +60,4 @@ void fillCell(surface::Raster& image1, int index) {
     image1.fillRect(r.left, r.top, r.right, r.bottom);
 }
 
-void fillCells(surface::Raster& image1, std::span<const int> indices) {
-    const RectTable& table = CellRect();
-    std::array<Rect, kCellCount> rects;
-    std::size_t n = 0;
-    for (int index : indices)
-        if (index >= 0 && index < kCellCount && n < rects.size())
-            rects[n++] = table[index];
-    image1.fillRects(std::span<const Rect>(rects.data(), n));
-}
-
-std::array<surface::Color, kCellCount> cellColours(const surface::Raster& picture) {
-    std::array<surface::Color, kCellCount> colours;
-    const QImage& image = picture.image();
-    const bool whole = !picture.isEmpty() && image.width() > centreOf(kCells - 1) &&
-                       image.height() > centreOf(kCells - 1);
-    for (int r = 0; r < kCells; ++r) {
-        const auto* line =
-            whole ? reinterpret_cast<const QRgb*>(image.constScanLine(centreOf(r))) : nullptr;
-        for (int c = 0; c < kCells; ++c)
-            colours[cellIndexOf(c, r)] = line ? surface::fromQRgb(line[centreOf(c)])
-                                              : picture.pixel(centreOf(c), centreOf(r));
-    }
-    return colours;
-}
-
-void sampleCellCentres(const surface::Raster& picture, surface::Raster& thumbnail) {
-    for (int r = 0; r < kCells; ++r)
-        for (int c = 0; c < kCells; ++c)
-            thumbnail.setPixel(c, r, picture.pixel(centreOf(c), centreOf(r)));
-}
-
 } // namespace grid

@@ -4,7 +4,6 @@
 #include "surface/raster.h"
 
 #include <array>
-#include <span>
 
 namespace grid {
 
@@ -51,15 +50,5 @@ void DrawGrid(surface::Raster& image1);
 
 // Fills one cell's interior with the raster's brush.
 void fillCell(surface::Raster& image1, int index);
-// Fills the interiors of the cells of these indices with the raster's brush, in one pass.
-void fillCells(surface::Raster& image1, std::span<const int> indices);
-
-// The colour at every cell centre, in cell-index order: what Raster::pixel reads there (the
-// invalid colour where the raster has no pixel), read a row at a time.
-std::array<surface::Color, kCellCount> cellColours(const surface::Raster& picture);
-
-// The colour at every cell centre of `picture` (an editing raster or a snapshot of one) into the
-// pixel of the same column and row of the 32 x 32 `thumbnail`.
-void sampleCellCentres(const surface::Raster& picture, surface::Raster& thumbnail);
 
 } // namespace grid

@@ -20,10 +20,6 @@ void restoreNewest(const UndoSlots& snapshots, surface::Raster& image1) {
 
 void UpdateUndoTo(const surface::Raster& newest, surface::Raster& undoTo,
                   const grid::CellLayout& layout) {
-    if (layout == grid::kIconLayout) {
-        grid::sampleCellCentres(newest, undoTo);
-        return;
-    }
     const int at = std::max(0, (undoTo.width() - layout.cells) / 2);
     for (int r = 0; r < layout.cells; ++r)
         for (int c = 0; c < layout.cells; ++c)

@@ -10,10 +10,6 @@ using surface::Color;
 
 void UpdatePreview(const surface::Raster& image1, surface::Raster& imPre,
                    const grid::CellLayout& layout) {
-    if (layout == grid::kIconLayout) {
-        grid::sampleCellCentres(image1, imPre);
-        return;
-    }
     const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
     QImage cells(layout.cells, layout.cells, QImage::Format_RGB32);
     for (int r = 0; r < layout.cells; ++r) {

@@ -61,17 +61,10 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
     using Row = std::uint64_t;
     static_assert(sizeof(Row) * 8 >= 48, "a row of the largest drawn size fits a word");
     std::array<Row, 64> like{}, area{};
-    if (layout == grid::kIconLayout) {
-        const std::array<Color, grid::kCellCount> colours = grid::cellColours(image1);
-        for (int n = 0; n < grid::kCellCount; ++n)
-            if (colours[n] == target)
-                like[n / grid::kCells] |= Row{1} << (n % grid::kCells);
-    } else {
-        const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
-        for (int n = 0; n < layout.cellCount(); ++n)
-            if (colours[static_cast<std::size_t>(n)] == target)
-                like[n / cells] |= Row{1} << (n % cells);
-    }
+    const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
+    for (int n = 0; n < layout.cellCount(); ++n)
+        if (colours[static_cast<std::size_t>(n)] == target)
+            like[n / cells] |= Row{1} << (n % cells);
 
     // The block under the anchor: blocks span the columns from a cell's grid line to the next
     // line, and the rows one pixel lower.
@@ -87,8 +80,7 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
         grew = false;
         auto widen = [&](int r, Row from) {
             Row reached = (area[r] | from) & like[r];
-            for (Row wider;
-                 (wider = (reached | reached << 1 | reached >> 1) & like[r]) != reached;)
+            for (Row wider; (wider = (reached | reached << 1 | reached >> 1) & like[r]) != reached;)
                 reached = wider;
             grew |= reached != area[r];
             area[r] = reached;
@@ -103,10 +95,7 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
     for (int r = 0; r < cells; ++r)
         for (Row bits = area[r]; bits != 0; bits &= bits - 1)
             reached.push_back(layout.cellIndexOf(std::countr_zero(bits), r));
-    if (layout == grid::kIconLayout)
-        grid::fillCells(image1, reached);
-    else
-        grid::fillCellsOf(image1, layout, reached);
+    grid::fillCellsOf(image1, layout, reached);
     ovr.setBrushColor(surface::clWhite);
     if (!white)
         ovr.fillRect(0, 0, ovr.width(), ovr.height());
@@ -124,42 +113,22 @@ void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int sta
 void fillByPixels(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
                   const grid::CellLayout& layout) {
     const Color target = image1.pixel(startX, startY);
-    if (layout != grid::kIconLayout) {
-        const std::span<const grid::Rect> blocks = grid::ovrRects(layout);
-        ovr.setBrushColor(surface::clSilver);
-        for (int r = 0; r < layout.cells; ++r)
-            for (int c = 0; c < layout.cells; ++c)
-                if (image1.pixel(layout.centreOf(c), layout.centreOf(r)) == target) {
-                    const grid::Rect& b = blocks[std::size_t(layout.cellIndexOf(c, r))];
-                    ovr.fillRect(b.left, b.top, b.right, b.bottom);
-                }
-        ovr.setBrushColor(surface::clBlack);
-        ovr.floodFill(startX, startY, surface::clSilver);
-        std::vector<int> reached;
-        for (int r = 0; r < layout.cells; ++r)
-            for (int c = 0; c < layout.cells; ++c)
-                if (ovr.pixel(layout.centreOf(c), layout.centreOf(r)) == surface::clBlack)
-                    reached.push_back(layout.cellIndexOf(c, r));
-        grid::fillCellsOf(image1, layout, reached);
-        ovr.setBrushColor(surface::clWhite);
-        ovr.fillRect(0, 0, ovr.width(), ovr.height());
-        return;
-    }
+    const std::span<const grid::Rect> blocks = grid::ovrRects(layout);
     ovr.setBrushColor(surface::clSilver);
-    for (int y = 4; y <= ovr.height(); y += grid::kPitch) {
-        for (int x = 4; x <= ovr.width(); x += grid::kPitch) {
-            if (image1.pixel(x, y) == target) {
-                const grid::Rect& b = grid::OvrRect()[grid::cellIndex(x, y)];
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            if (image1.pixel(layout.centreOf(c), layout.centreOf(r)) == target) {
+                const grid::Rect& b = blocks[std::size_t(layout.cellIndexOf(c, r))];
                 ovr.fillRect(b.left, b.top, b.right, b.bottom);
             }
-        }
-    }
     ovr.setBrushColor(surface::clBlack);
     ovr.floodFill(startX, startY, surface::clSilver);
-    for (int y = 4; y <= ovr.height(); y += grid::kPitch)
-        for (int x = 4; x <= ovr.width(); x += grid::kPitch)
-            if (ovr.pixel(x, y) == surface::clBlack)
-                grid::fillCell(image1, grid::cellIndex(x, y));
+    std::vector<int> reached;
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            if (ovr.pixel(layout.centreOf(c), layout.centreOf(r)) == surface::clBlack)
+                reached.push_back(layout.cellIndexOf(c, r));
+    grid::fillCellsOf(image1, layout, reached);
     ovr.setBrushColor(surface::clWhite);
     ovr.fillRect(0, 0, ovr.width(), ovr.height());
 }

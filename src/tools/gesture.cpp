@@ -19,7 +19,7 @@ void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int t
 void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y,
                const grid::CellLayout& layout) {
     const int endX = layout.snap(x), endY = layout.snap(y);
-    ovr.setPenWidth(layout == grid::kIconLayout ? kShapePenWidth : layout.pitch);
+    ovr.setPenWidth(layout.pitch);
     if (!isLeftDragOnly(shift) || !isShapeTool(tool))
         return;
     drawShapeIn(ovr, surface::clWhite, tool, g.StartX, g.StartY, g.EndX, g.EndY);

@@ -1,6 +1,6 @@
 #include "tools/shapes.h"
 
-#include "grid/geometry.h"
+#include "grid/cell_layout.h"
 #include "tools/tool_codes.h"
 
 #include <vector>
@@ -40,19 +40,12 @@ void OvrToCells(Raster& ovr, Raster& image1, const grid::CellLayout& layout) {
     // The reference colour is silver as the overlay stores it; (1, 1) is no cell's sample point.
     ovr.setPixel(1, 1, surface::clSilver);
     const surface::Color reference = ovr.pixel(1, 1);
-    if (layout != grid::kIconLayout) {
-        std::vector<int> cells;
-        for (int r = 0; r < layout.cells; ++r)
-            for (int c = 0; c < layout.cells; ++c)
-                if (ovr.pixel(layout.centreOf(c) - 1, layout.centreOf(r) - 1) == reference)
-                    cells.push_back(layout.cellIndexOf(c, r));
-        grid::fillCellsOf(image1, layout, cells);
-        return;
-    }
-    for (int y = 4; y <= ovr.height(); y += grid::kPitch)
-        for (int x = 4; x <= ovr.width(); x += grid::kPitch)
-            if (ovr.pixel(x - 1, y - 1) == reference)
-                grid::fillCell(image1, grid::cellIndex(x, y));
+    std::vector<int> cells;
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c)
+            if (ovr.pixel(layout.centreOf(c) - 1, layout.centreOf(r) - 1) == reference)
+                cells.push_back(layout.cellIndexOf(c, r));
+    grid::fillCellsOf(image1, layout, cells);
 }
 
 } // namespace tools

@@ -5,7 +5,9 @@
 
 namespace tools {
 
-constexpr int kShapePenWidth = 8; // one cell: each straight edge covers a band of whole cells
+// One cell of the 32 x 32: each straight edge covers a band of whole cells (in every size the band
+// is one cell, the layout's pitch).
+constexpr int kShapePenWidth = grid::kPitch;
 
 // The shape of a tool from the anchor to an end point, with the overlay's current pen and
 // brush.
