@@ -175,11 +175,9 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
         if (side == kIconSide) {
             images.push_back(storedImageOf(grid));
         } else if (side <= kLargestDrawnSide) {
-            // The nearest drawn size; of two equally near, the larger has more to give.
             const auto nearest =
                 std::min_element(drawn.begin(), drawn.end(), [&](auto& a, auto& b) {
-                    return std::pair(std::abs(a.first - side), -a.first) <
-                           std::pair(std::abs(b.first - side), -b.first);
+                    return nearerSide(a.first, b.first, side);
                 });
             images.push_back(storedImageOf(madeOfSize(nearest->second, side)));
         } else {

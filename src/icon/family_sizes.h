@@ -20,6 +20,13 @@ inline constexpr int kLargestDrawnSide = 48;
 // reduced to the table colours; a pixel less than half covered is transparent.
 surface::IconImage madeOfSize(const surface::IconImage& source, int side);
 
+// Whether `a` is a nearer side to make `side` from than `b`: of two equally near, the larger has
+// more to give.
+constexpr bool nearerSide(int a, int b, int side) {
+    const int da = a > side ? a - side : side - a, db = b > side ? b - side : side - b;
+    return da != db ? da < db : a > b;
+}
+
 // `source` enlarged `factor` times, each pixel a factor × factor block of its colour.
 surface::IconImage enlarged(const surface::IconImage& source, int factor);
 

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
+#include <QVariant>
 
 namespace window {
 
@@ -232,28 +232,18 @@ std::array<TImage*, 8> ZumbelComponents::undoImages() const {
 }
 
 void placePreview(TImage& preview, int side) {
-    struct Place {
-        const char* name;
-        QRect rect;
-    };
-    // As createComponents lays them out.
-    static const Place places[] = {{"ImPre", QRect(9, 49, 32, 32)},
-                                   {"ImAnd", QRect(9, 121, 32, 32)},
-                                   {"ImIcon", QRect(9, 193, 32, 32)},
-                                   {"ImOr", QRect(441, 153, 32, 32)},
-                                   {"ImUndoTo", QRect(8, 264, 33, 33)}};
-    const QByteArray name = preview.objectName().toLatin1();
-    const auto place = std::find_if(std::begin(places), std::end(places),
-                                    [&](const Place& p) { return name == p.name; });
-    if (place == std::end(places))
-        return;
-    QRect rect = place->rect;
-    if (side == 48) {
-        // Wider than the column's inside: over its right edge, from the same top.
-        rect = QRect(place->rect.left() < 100 ? 1 : place->rect.left(), place->rect.top(), 48, 48);
+    // Where createComponents put it, kept on the image the first time it is placed.
+    constexpr const char* kPlace = "iconPlace";
+    if (!preview.property(kPlace).isValid())
+        preview.setProperty(kPlace, preview.geometry());
+    const QRect place = preview.property(kPlace).toRect();
+    QRect rect = place;
+    if (side > 32) {
+        // Wider than the preview column's inside: over its right edge, from the same top.
+        const bool inColumn = preview.parentWidget() != preview.window();
+        rect = QRect(inColumn ? 1 : place.left(), place.top(), side, side);
     } else if (side != 32) {
-        rect = QRect(place->rect.left() + (32 - side) / 2, place->rect.top() + (32 - side) / 2,
-                     side, side);
+        rect = QRect(place.left() + (32 - side) / 2, place.top() + (32 - side) / 2, side, side);
     }
     if (rect == preview.geometry())
         return;

@@ -4,8 +4,12 @@
 #include "window/components.h"
 
 #include <QPoint>
+#include <QSize>
 
 namespace window {
+
+// The window's size with the 32 × 32 alone; the strip of sizes widens it.
+inline constexpr QSize kWindowSize{403, 394};
 
 // Where palette swatch `number` (1 to 16) lies among the two rows of eight, as (column, row):
 // Shape16 … Shape9 on the top row and Shape8 … Shape1 below, left to right.

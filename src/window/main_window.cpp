@@ -45,7 +45,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     dialogs_->setParentWindow(this);
     setWindowTitle(desktop::windowCaption());
     setWindowIcon(view::crispIcon(artImage("window_icon")));
-    setFixedSize(403, 394);
+    setFixedSize(kWindowSize);
     QPalette p = palette();
     p.setColor(QPalette::Window, surface::toQColor(surface::clNavy));
     p.setColor(QPalette::WindowText, surface::toQColor(surface::clWhite));

@@ -164,6 +164,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void removeSizeEntry(std::size_t index);
     // The strip's entries as they are now.
     std::vector<icon::SizeEntry> sizeEntries() const;
+    // Every drawn size's icon as it would be saved now.
+    std::vector<icon::DrawnIcon> drawnIconsNow() const;
+    // The strip's marked entry among `entries`: the size on the grid, or a kept image chosen.
+    std::optional<std::size_t> markedEntry(const std::vector<icon::SizeEntry>& entries) const;
     // The menu of sizes for a strip entry (nothing: the size on the grid), at a screen position.
     void showSizeMenu(std::optional<std::size_t> entry, const QPoint& globalPos);
 
@@ -247,7 +251,6 @@ class TZumbel : public QWidget, public ZumbelComponents {
     bool panelMenuAnswered_ = false;
     // What the strip shows of the sizes not on the grid, worked out once: the icons of the sheets
     // (by sheet and transparent colour) and the entries' pictures (by what they are made from).
-    static constexpr std::size_t kKeptPictures = 64;
     mutable std::map<std::pair<qint64, surface::Color>, surface::IconImage> sheetIcons_;
     using StripKey = std::tuple<int, int, qint64, qint64>;
     mutable std::map<StripKey, QImage> stripPictures_;

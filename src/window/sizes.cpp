@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
-#include <cstdlib>
 
 namespace window {
 
@@ -23,6 +22,17 @@ namespace {
 
 bool sameIcon(const surface::IconImage& a, const surface::IconImage& b) {
     return a.color() == b.color() && a.mask() == b.mask();
+}
+
+// What `make` gives for `key`, worked out once; the map starts afresh before it grows large.
+template <typename Map, typename Make>
+typename Map::mapped_type remembered(Map& map, const typename Map::key_type& key, Make make) {
+    constexpr std::size_t kMost = 64;
+    if (const auto known = map.find(key); known != map.end())
+        return known->second;
+    if (map.size() >= kMost)
+        map.clear();
+    return map.emplace(key, make()).first->second;
 }
 
 } // namespace
@@ -57,18 +67,12 @@ std::vector<icon::DrawnIcon> TZumbel::drawnIcons(const surface::IconImage& chose
         if (d.side != edited_.chosen) {
             // A sheet not on the grid changes only by an undo or redo, which brings another
             // sheet: its icon is worked out once.
-            const auto key = std::pair(d.sheet.cacheKey(), TransColor);
-            if (const auto known = sheetIcons_.find(key); known != sheetIcons_.end()) {
-                now = known->second;
-            } else {
+            now = remembered(sheetIcons_, std::pair(d.sheet.cacheKey(), TransColor), [&] {
                 surface::Raster sheet(grid::kSize, grid::kSize);
                 sheet.setImage(d.sheet);
-                now = icon::iconOfCells(sheet, TransColor,
-                                        grid::layoutOfSide(d.side).value_or(grid::kIconLayout));
-                if (sheetIcons_.size() > kKeptPictures)
-                    sheetIcons_.clear();
-                sheetIcons_.emplace(key, now);
-            }
+                return icon::iconOfCells(sheet, TransColor,
+                                         grid::layoutOfSide(d.side).value_or(grid::kIconLayout));
+            });
         }
         const bool changed = d.opened.isNull() || !sameIcon(now, d.opened);
         drawn.push_back({d.side, now, changed, d.member});
@@ -99,14 +103,7 @@ void TZumbel::chooseNextSize(bool larger) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
     if (entries.empty())
         return;
-    // Where the strip's mark is now.
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const icon::SizeEntry& e = entries[i];
-        if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
-                       : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
-            at = i;
-    }
+    const std::size_t at = markedEntry(entries).value_or(0);
     if (larger ? at + 1 >= entries.size() : at == 0)
         return;
     stripChosen(int(larger ? at + 1 : at - 1));
@@ -129,11 +126,9 @@ void TZumbel::addSize(int side) {
     }
     // Made from the nearest drawn size, the larger of two equally near, as the converter makes
     // a missing size; then it is the user's to retouch.
-    const std::vector<icon::DrawnIcon> drawn =
-        drawnIcons(icon::iconOfCells(Image1->raster(), TransColor, layout()));
+    const std::vector<icon::DrawnIcon> drawn = drawnIconsNow();
     const auto nearest = std::min_element(drawn.begin(), drawn.end(), [&](auto& a, auto& b) {
-        return std::pair(std::abs(a.side - side), -a.side) <
-               std::pair(std::abs(b.side - side), -b.side);
+        return icon::nearerSide(a.side, b.side, side);
     });
     surface::Raster sheet(grid::kSize, grid::kSize);
     icon::drawSheet(sheet, icon::madeOfSize(nearest->icon, side), TransColor);
@@ -145,7 +140,6 @@ void TZumbel::addSize(int side) {
                                  [&](const icon::DrawnSize& d) { return d.side > side; });
     edited_.drawn.insert(at, made);
     chooseSize(side);
-    refresh();
 }
 
 void TZumbel::removeSizeEntry(std::size_t index) {
@@ -186,11 +180,25 @@ void TZumbel::removeSizeEntry(std::size_t index) {
     refresh();
 }
 
+std::vector<icon::DrawnIcon> TZumbel::drawnIconsNow() const {
+    // The icon preview shows the grid's icon once the previews were drawn.
+    return drawnIcons(ImIcon->icon().isNull()
+                          ? icon::iconOfCells(Image1->raster(), TransColor, layout())
+                          : ImIcon->icon());
+}
+
 std::vector<icon::SizeEntry> TZumbel::sizeEntries() const {
-    const std::vector<icon::DrawnIcon> drawn = drawnIcons(
-        ImIcon->icon().isNull() ? icon::iconOfCells(Image1->raster(), TransColor, layout())
-                                : ImIcon->icon());
-    return icon::sizeEntriesOf(edited_, drawn);
+    return icon::sizeEntriesOf(edited_, drawnIconsNow());
+}
+
+std::optional<std::size_t> TZumbel::markedEntry(const std::vector<icon::SizeEntry>& entries) const {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const icon::SizeEntry& e = entries[i];
+        if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
+                       : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
+            return i;
+    }
+    return std::nullopt;
 }
 
 void TZumbel::applyLayout() {
@@ -256,18 +264,12 @@ QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
         kept ? qint64(quintptr(edited_.family.members[entry.member].data.constData()))
              : entry.icon.color().cacheKey(),
         kept ? edited_.family.members[entry.member].data.size() : entry.icon.mask().cacheKey()};
-    if (const auto known = stripPictures_.find(key); known != stripPictures_.end())
-        return known->second;
-    QImage picture = icon::entryPicture(edited_, entry);
-    if (stripPictures_.size() > kKeptPictures)
-        stripPictures_.clear();
-    stripPictures_.emplace(key, picture);
-    return picture;
+    return remembered(stripPictures_, key, [&] { return icon::entryPicture(edited_, entry); });
 }
 
 void TZumbel::updateStrip() {
     // With the 32 × 32 alone the window is as it always was.
-    constexpr QSize kWindow(403, 394);
+    const QSize kWindow = kWindowSize;
     if (!Strip)
         return;
     if (!edited_.hasSeveralSizes()) {
@@ -281,9 +283,7 @@ void TZumbel::updateStrip() {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
     std::vector<widgets::StripEntry> shown;
     shown.reserve(entries.size());
-    int selected = -1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const icon::SizeEntry& e = entries[i];
+    for (const icon::SizeEntry& e : entries) {
         const QString size =
             QCoreApplication::translate("Sizes", "%1 × %2").arg(e.width).arg(e.height);
         QString spoken =
@@ -293,12 +293,10 @@ void TZumbel::updateStrip() {
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
         shown.push_back({stripPicture(e), size, spoken});
-        if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
-                       : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
-            selected = int(i);
     }
+    const std::optional<std::size_t> marked = markedEntry(entries);
     Strip->setDarkGround(surface::toQColor(Panel1->color()));
-    Strip->setEntries(std::move(shown), selected);
+    Strip->setEntries(std::move(shown), marked ? int(*marked) : -1);
     // Right of the preview column, as far from it as the column is from the window's edge.
     constexpr int kLeft = 403, kTop = 48, kHeight = 313, kMargin = 10;
     const int width = Strip->requiredWidth(kHeight);
@@ -309,12 +307,8 @@ void TZumbel::updateStrip() {
 
 void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globalPos) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
-    if (!entry) {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].kind == icon::SizeEntry::Kind::Drawn &&
-                entries[i].width == edited_.chosen)
-                entry = i;
-    }
+    if (!entry)
+        entry = markedEntry(entries);
     QMenu menu(this);
     for (const int side : {16, 24, 48}) {
         QAction* add =
