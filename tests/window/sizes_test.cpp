@@ -2,6 +2,7 @@
 // strip, added and removed through the menu, undone across sizes, and saved as one file.
 #include "access/keyboard_access.h"
 #include "grid/cell_layout.h"
+#include "icon/ico_writer.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/size_strip.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -367,4 +369,38 @@ TEST(SizesWindow, AnEnlargedSizeFollowsItsSource) {
     EXPECT_EQ(big.pixel(15, 7), qRgb(255, 0, 0));
     EXPECT_EQ(qAlpha(big.pixel(16, 0)), 0);
     EXPECT_EQ(qAlpha(big.pixel(7, 0)), 0);
+}
+
+TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("family.ico");
+    const auto flat = [](int side, Color color) {
+        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+        c.fill(toQRgb(color));
+        m.fill(toQRgb(clBlack));
+        return icon::storedImageOf(IconImage(c, m));
+    };
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icon::composeIcoFile(std::vector<icon::StoredIcoImage>{
+        flat(16, clBlue), flat(20, clRed), flat(32, clGreen), flat(64, clNavy)}));
+    f.close();
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    ASSERT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(16), QStringLiteral("20 × 20"),
+                                                        sizeText(32), sizeText(64)}));
+    // Chosen in the strip, a kept image is marked there; the grid stays on its size.
+    s.w.Strip->chosen(3);
+    EXPECT_EQ(stripMarked(s.w), sizeText(64));
+    EXPECT_EQ(s.w.chosenSide(), 32);
+    // The next smaller from it is the 32 × 32, then the 20 × 20.
+    s.w.chooseSmallerSize();
+    EXPECT_EQ(stripMarked(s.w), sizeText(32));
+    s.w.chooseSmallerSize();
+    EXPECT_EQ(stripMarked(s.w), QStringLiteral("20 × 20"));
+    // Removed from the strip, the kept image is gone from the saved file too.
+    s.w.removeSizeEntry(1);
+    EXPECT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(16), sizeText(32), sizeText(64)}));
+    EXPECT_EQ(s.w.chosenSide(), 32);
 }
