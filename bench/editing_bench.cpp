@@ -1,9 +1,9 @@
+#include "formats/bmp_reader.h"
+#include "formats/ico_reader.h"
+#include "formats/ico_writer.h"
 #include "grid/geometry.h"
 #include "history/scroll.h"
 #include "history/undo.h"
-#include "icon/bmp_reader.h"
-#include "icon/ico_reader.h"
-#include "icon/ico_writer.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "ratio_reporter.h"
@@ -167,14 +167,14 @@ icon::IconParts paletteIcon() {
     Raster pre(32, 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            pre.setPixel(x, y, icon::kPalette[(x + y) % 16]);
+            pre.setPixel(x, y, surface::kPalette[(x + y) % 16]);
     return icon::composeIcon(pre, surface::clWhite);
 }
 
 void BM_EncodeIco(benchmark::State& state) {
     const surface::IconImage icon = paletteIcon().icon();
     for (auto _ : state)
-        benchmark::DoNotOptimize(icon::encodeIco(icon));
+        benchmark::DoNotOptimize(formats::encodeIco(icon));
 }
 BENCHMARK(BM_EncodeIco);
 
@@ -188,7 +188,7 @@ void openBench(benchmark::State& state, const QByteArray& bytes, bool isIcon) {
             picture.icon = icon::decodeIco(bytes);
         } else {
             picture.kind = icon::OpenedPicture::Kind::Bitmap;
-            picture.bitmap = icon::decodeBmp(bytes);
+            picture.bitmap = formats::decodeBmp(bytes);
         }
         icon::placeOnTransfer(picture, imTrans, surface::clWhite);
         icon::transferToCells(imTrans, image1);
@@ -196,7 +196,7 @@ void openBench(benchmark::State& state, const QByteArray& bytes, bool isIcon) {
 }
 
 void BM_OpenIcon(benchmark::State& state) {
-    openBench(state, icon::encodeIco(paletteIcon().icon()), true);
+    openBench(state, formats::encodeIco(paletteIcon().icon()), true);
 }
 BENCHMARK(BM_OpenIcon);
 

@@ -1,8 +1,8 @@
 // Opening and saving an icon family (16, 24, 32 and 48 at 4 bits and a 256 PNG) against reading
 // and writing its bytes: the floor is the file's own input and output.
+#include "formats/ico_writer.h"
 #include "icon/family_sizes.h"
 #include "icon/family_writer.h"
-#include "icon/ico_writer.h"
 #include "icon/icon_family.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ QByteArray fullFamily() {
     QImage color(32, 32, QImage::Format_RGB32), mask(32, 32, QImage::Format_RGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            color.setPixel(x, y, surface::toQRgb(icon::kPalette[std::size_t((x / 4 + y) % 16)]));
+            color.setPixel(x, y, surface::toQRgb(surface::kPalette[std::size_t((x / 4 + y) % 16)]));
             mask.setPixel(x, y, surface::toQRgb(x + y < 6 ? surface::clWhite : surface::clBlack));
         }
     const surface::IconImage grid(color, mask);

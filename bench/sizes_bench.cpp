@@ -1,11 +1,11 @@
 // The sizes of an icon on the grid, against the editing benchmarks' floors: choosing another size
 // (its sheet on the grid, its previews and the strip of every size made again), the first paint
 // of the 48 × 48 grid at 200 %, a pen stroke and a one-colour fill at 48 × 48.
+#include "formats/ico_writer.h"
 #include "grid/cell_layout.h"
 #include "history/undo.h"
 #include "icon/edited_family.h"
 #include "icon/family_sizes.h"
-#include "icon/ico_writer.h"
 #include "icon/preview.h"
 #include "tools/fill.h"
 #include "tools/pen.h"
@@ -28,7 +28,7 @@ icon::EditedFamily everySize() {
     QImage color(32, 32, QImage::Format_RGB32), mask(32, 32, QImage::Format_RGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            color.setPixel(x, y, surface::toQRgb(icon::kPalette[std::size_t((x / 4 + y) % 16)]));
+            color.setPixel(x, y, surface::toQRgb(surface::kPalette[std::size_t((x / 4 + y) % 16)]));
             mask.setPixel(x, y, surface::toQRgb(x + y < 6 ? surface::clWhite : surface::clBlack));
         }
     const surface::IconImage grid(color, mask);

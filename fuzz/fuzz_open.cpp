@@ -1,9 +1,9 @@
 // Feeds raw bytes to a file reader and, when it accepts them, carries the picture into the cells
 // the way opening a file does. Any crash, leak or undefined behaviour is a finding; the reader's
 // own errors are the expected answer to bad bytes.
+#include "formats/bmp_reader.h"
+#include "formats/ico_reader.h"
 #include "grid/geometry.h"
-#include "icon/bmp_reader.h"
-#include "icon/ico_reader.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         picture.icon = icon::decodeIco(bytes);
 #else
         picture.kind = icon::OpenedPicture::Kind::Bitmap;
-        picture.bitmap = icon::decodeBmp(bytes);
+        picture.bitmap = formats::decodeBmp(bytes);
 #endif
     } catch (const surface::EditorError&) {
         return 0;

@@ -1,7 +1,7 @@
 // How long one 32 x 32 picture takes to come down to the 16 colours, each way, against the plain
 // RGB nearest colour of every pixel (the reduction the saved file makes) as the floor.
-#include "icon/ico_writer.h"
-#include "icon/picture_fit.h"
+#include "colour/picture_fit.h"
+#include "formats/ico_writer.h"
 #include "ratio_reporter.h"
 
 #include <QImage>
@@ -33,26 +33,26 @@ void BM_Floor_RgbNearest(benchmark::State& state) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 out.setPixel(x, y,
-                             surface::toQRgb(icon::kPalette[icon::nearestPaletteIndex(
+                             surface::toQRgb(surface::kPalette[formats::nearestPaletteIndex(
                                  surface::fromQRgb(picture.pixel(x, y)))]));
         benchmark::DoNotOptimize(out);
     }
 }
 BENCHMARK(BM_Floor_RgbNearest);
 
-void reduce(benchmark::State& state, icon::Dither dither) {
+void reduce(benchmark::State& state, colour::Dither dither) {
     const QImage picture = iconLike();
     for (auto _ : state)
-        benchmark::DoNotOptimize(icon::paletteCells(picture, surface::clWhite, dither));
+        benchmark::DoNotOptimize(colour::paletteCells(picture, surface::clWhite, dither));
 }
 void BM_Reduce32_None(benchmark::State& state) {
-    reduce(state, icon::Dither::None);
+    reduce(state, colour::Dither::None);
 }
 void BM_Reduce32_Ordered(benchmark::State& state) {
-    reduce(state, icon::Dither::Ordered);
+    reduce(state, colour::Dither::Ordered);
 }
 void BM_Reduce32_Diffusion(benchmark::State& state) {
-    reduce(state, icon::Dither::Diffusion);
+    reduce(state, colour::Dither::Diffusion);
 }
 BENCHMARK(BM_Reduce32_None);
 BENCHMARK(BM_Reduce32_Ordered);
@@ -62,7 +62,7 @@ BENCHMARK(BM_Reduce32_Diffusion);
 void BM_Fit256(benchmark::State& state) {
     const QImage picture = iconLike().scaled(256, 256);
     for (auto _ : state)
-        benchmark::DoNotOptimize(icon::fitPicture(picture));
+        benchmark::DoNotOptimize(colour::fitPicture(picture));
 }
 BENCHMARK(BM_Fit256);
 

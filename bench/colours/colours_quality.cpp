@@ -7,10 +7,10 @@
 //       LIST holds lines "PICTURE NEAREST DITHERED": a 32 x 32 picture and ImageMagick's
 //       results without dithering and with Floyd-Steinberg. Prints the means, the dithered ones
 //       after a small blur in linear light (how an eye sees dithering), and how long ours takes.
-#include "icon/ciede2000.h"
-#include "icon/ico_writer.h"
-#include "icon/lab_color.h"
-#include "icon/picture_fit.h"
+#include "colour/ciede2000.h"
+#include "colour/lab_color.h"
+#include "colour/picture_fit.h"
+#include "formats/ico_writer.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using icon::Linear;
+using colour::Linear;
 
 // Each opaque pixel, in linear light; with `blur`, the average of its opaque neighbours weighted
 // 1 2 1 by 1 2 1.
@@ -34,7 +34,7 @@ std::vector<Linear> lightOf(const QImage& picture, const QImage& mask, bool blur
             if (!opaque(x, y))
                 continue;
             if (!blur) {
-                out[y * w + x] = icon::linearOf(picture.pixel(x, y));
+                out[y * w + x] = colour::linearOf(picture.pixel(x, y));
                 continue;
             }
             Linear sum;
@@ -45,7 +45,7 @@ std::vector<Linear> lightOf(const QImage& picture, const QImage& mask, bool blur
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h || !opaque(nx, ny))
                         continue;
                     const float k = float((2 - std::abs(dx)) * (2 - std::abs(dy)));
-                    const Linear l = icon::linearOf(picture.pixel(nx, ny));
+                    const Linear l = colour::linearOf(picture.pixel(nx, ny));
                     sum = {sum.r + k * l.r, sum.g + k * l.g, sum.b + k * l.b};
                     weights += k;
                 }
@@ -66,7 +66,7 @@ std::pair<double, int> difference(const QImage& picture, const QImage& reduced, 
         for (int x = 0; x < mask.width(); ++x)
             if (qAlpha(mask.pixel(x, y)) >= 128) {
                 const std::size_t i = std::size_t(y) * mask.width() + x;
-                sum += icon::ciede2000(icon::labOf(a[i]), icon::labOf(b[i]));
+                sum += colour::ciede2000(colour::labOf(a[i]), colour::labOf(b[i]));
                 ++count;
             }
     return {sum, count};
@@ -108,22 +108,22 @@ int compare(const QString& listPath) {
             continue;
         }
         ++pictures;
-        const QImage fitted = icon::fitPicture(picture);
+        const QImage fitted = colour::fitPicture(picture);
         imNearest.add(difference(picture, nearest, false));
         imDithered.add(difference(picture, dithered, true));
-        ours.add(difference(picture, icon::paletteCells(fitted, noTransparent), false));
-        oursWhite.add(difference(picture, icon::paletteCells(fitted, surface::clWhite), false));
+        ours.add(difference(picture, colour::paletteCells(fitted, noTransparent), false));
+        oursWhite.add(difference(picture, colour::paletteCells(fitted, surface::clWhite), false));
         oursDiffused.add(difference(
-            picture, icon::paletteCells(fitted, noTransparent, icon::Dither::Diffusion), true));
+            picture, colour::paletteCells(fitted, noTransparent, colour::Dither::Diffusion), true));
         oursOrdered.add(difference(
-            picture, icon::paletteCells(fitted, noTransparent, icon::Dither::Ordered), true));
-        const icon::Dither ways[] = {icon::Dither::None, icon::Dither::Ordered,
-                                     icon::Dither::Diffusion};
+            picture, colour::paletteCells(fitted, noTransparent, colour::Dither::Ordered), true));
+        const colour::Dither ways[] = {colour::Dither::None, colour::Dither::Ordered,
+                                       colour::Dither::Diffusion};
         for (int w = 0; w < 3; ++w) {
             constexpr int kRounds = 20;
             for (int r = 0; r < kRounds; ++r) {
                 const auto start = std::chrono::steady_clock::now();
-                (void)icon::paletteCells(fitted, surface::clWhite, ways[w]);
+                (void)colour::paletteCells(fitted, surface::clWhite, ways[w]);
                 const double us = std::chrono::duration<double, std::micro>(
                                       std::chrono::steady_clock::now() - start)
                                       .count();
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("palette")) {
         QImage palette(16, 1, QImage::Format_RGB32);
         for (int i = 0; i < 16; ++i)
-            palette.setPixel(i, 0, surface::toQRgb(icon::kPalette[i]));
+            palette.setPixel(i, 0, surface::toQRgb(surface::kPalette[i]));
         return palette.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("compare"))

@@ -1,7 +1,7 @@
 // Writes the converter benchmark's inputs: COUNT small pictures of random 16-colour blocks,
 // every other one a .bmp (24-bit and 8-bit in turn) or an .ico as the editor saves it.
 // Usage: convert_make_inputs FOLDER COUNT
-#include "icon/ico_writer.h"
+#include "formats/ico_writer.h"
 #include "surface/icon_image.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         QImage mask(32, 32, QImage::Format_RGB32);
         for (int by = 0; by < 32; by += 4)
             for (int bx = 0; bx < 32; bx += 4) {
-                const surface::Color c = icon::kPalette[random() % 16];
+                const surface::Color c = surface::kPalette[random() % 16];
                 const bool clear = random() % 5 == 0;
                 for (int y = by; y < by + 4; ++y)
                     for (int x = bx; x < bx + 4; ++x) {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         } else {
             QFile file(name + QStringLiteral(".ico"));
             ok = file.open(QIODevice::WriteOnly) &&
-                 file.write(icon::encodeIco(surface::IconImage(color, mask))) == 766;
+                 file.write(formats::encodeIco(surface::IconImage(color, mask))) == 766;
         }
         if (!ok) {
             std::fprintf(stderr, "convert_make_inputs: cannot write %s\n", qPrintable(name));

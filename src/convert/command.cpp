@@ -3,8 +3,8 @@
 #include "convert/conversion.h"
 #include "convert/in_order.h"
 #include "convert/listing.h"
+#include "files/file_write.h"
 #include "icon/family_sizes.h"
-#include "icon/file_write.h"
 #include "surface/editor_error.h"
 
 #include <QCoreApplication>
@@ -108,7 +108,7 @@ Request parseArguments(const QStringList& arguments) {
                                  .arg(*value));
             c.index = std::size_t(number);
         } else if (name == QStringLiteral("--dither")) {
-            const std::optional<icon::Dither> dither = ditherNamed(*value);
+            const std::optional<colour::Dither> dither = ditherNamed(*value);
             if (!dither)
                 return usage(
                     QCoreApplication::translate(
@@ -312,7 +312,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     };
     // Every icon file goes to a temporary file beside its target at once; they reach the disk
     // and their names together at the end, so a long list pays for the disk once.
-    icon::FileBatch batch;
+    files::FileBatch batch;
     // With -d, inputs of the same base name ("a.bmp", "a.ico", "x/a.bmp") name the same icon;
     // the later one is reported rather than replacing the icon written for the earlier.
     QHash<QString, QString> writtenFrom;
@@ -377,7 +377,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             }
         },
         c.sizes);
-    for (const icon::FileBatch::Failure& failure : batch.commit())
+    for (const files::FileBatch::Failure& failure : batch.commit())
         reportWrite(inputOf.value(failure.path), failure.path, failure.message, failure.reason);
     return status;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon/palette_reduce.h"
+#include "colour/palette_reduce.h"
 #include "surface/color.h"
 
 #include <QIODevice>
@@ -31,7 +31,7 @@ struct Conversion {
     // --sizes: the square sizes every icon file holds; empty for the sizes each icon has.
     std::vector<int> sizes;
     // --dither: how pictures are brought down to the table's colours.
-    icon::Dither dither = icon::Dither::None;
+    colour::Dither dither = colour::Dither::None;
 };
 // --list: the icons of each input, converting nothing.
 struct ListIcons {

@@ -1,8 +1,8 @@
 #include "convert/conversion.h"
 
+#include "formats/ico_writer.h"
 #include "icon/family_sizes.h"
 #include "icon/family_writer.h"
-#include "icon/ico_writer.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
 #include "surface/color_names.h"
@@ -32,25 +32,25 @@ QString colorNames() {
     return names.join(u' ');
 }
 
-icon::InputFile openInput(const QString& input) {
+files::InputFile openInput(const QString& input) {
     if (input == QStringLiteral("-"))
-        return icon::InputFile::standardInput(input);
-    return icon::InputFile::open(input, icon::NotAFile::Read);
+        return files::InputFile::standardInput(input);
+    return files::InputFile::open(input, files::NotAFile::Read);
 }
 
-std::optional<icon::Dither> ditherNamed(QStringView name) {
+std::optional<colour::Dither> ditherNamed(QStringView name) {
     if (name == u"none")
-        return icon::Dither::None;
+        return colour::Dither::None;
     if (name == u"ordered")
-        return icon::Dither::Ordered;
+        return colour::Dither::Ordered;
     if (name == u"diffusion")
-        return icon::Dither::Diffusion;
+        return colour::Dither::Diffusion;
     return std::nullopt;
 }
 
 std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
                                                   std::optional<std::size_t> index,
-                                                  icon::Dither dither) {
+                                                  colour::Dither dither) {
     const std::vector<programs::FileIcon> icons = programs::readFileIcons(openInput(input));
     if (index && *index >= icons.size())
         throw EditorError(noIconNumbered(*index + 1, icons.size()));

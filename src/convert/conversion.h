@@ -1,7 +1,7 @@
 #pragma once
 
-#include "icon/input_file.h"
-#include "icon/palette_reduce.h"
+#include "colour/palette_reduce.h"
+#include "files/input_file.h"
 #include "surface/color.h"
 #include "surface/raster.h"
 
@@ -21,7 +21,7 @@ QString colorNames();
 
 // An input of the command line, opened once: "-" is standard input; any other name a file,
 // read even when it is a pipe or a device (the converter may wait, as cat does).
-icon::InputFile openInput(const QString& input);
+files::InputFile openInput(const QString& input);
 
 // One icon of a file, converted: its icon file, or why that icon cannot be opened.
 struct ConvertedIcon {
@@ -54,7 +54,7 @@ class Converter {
     // A picture's colours come down to the table's as `dither` asks; icons and bitmaps keep theirs.
     std::vector<ConvertedIcon> iconFilesOf(const QString& input, surface::Color transColor,
                                            std::optional<std::size_t> index,
-                                           icon::Dither dither = icon::Dither::None);
+                                           colour::Dither dither = colour::Dither::None);
     // The icon at `index` (from 0) alone; throws its error too.
     QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,
                           std::size_t index = 0);
@@ -65,7 +65,7 @@ class Converter {
 };
 
 // The dithering a --dither value names: "none", "ordered" or "diffusion".
-std::optional<icon::Dither> ditherNamed(QStringView name);
+std::optional<colour::Dither> ditherNamed(QStringView name);
 
 // One file's icon at `index` (from 0) through a converter of its own.
 QByteArray iconFileOf(const QString& input, surface::Color transColor = surface::clWhite,

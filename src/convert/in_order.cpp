@@ -20,7 +20,7 @@ constexpr qsizetype kInputsPerThread = 32;
 constexpr qsizetype kAhead = 256;
 
 Converted convertOne(Converter& converter, const QString& input, surface::Color transColor,
-                     std::optional<std::size_t> index, icon::Dither dither) {
+                     std::optional<std::size_t> index, colour::Dither dither) {
     try {
         return {converter.iconFilesOf(input, transColor, index, dither), {}};
     } catch (const surface::EditorError& error) {
@@ -33,7 +33,7 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
 } // namespace
 
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
-                    std::optional<std::size_t> index, icon::Dither dither,
+                    std::optional<std::size_t> index, colour::Dither dither,
                     const std::function<void(qsizetype, Converted&&)>& take,
                     const std::vector<int>& sizes) {
     const qsizetype count = inputs.size();

@@ -23,7 +23,7 @@ struct Converted {
 // ahead on the other cores while `take` works (it writes the files), so reading and writing
 // overlap; a short one is converted on the calling thread alone. `sizes` as Converter takes them.
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
-                    std::optional<std::size_t> index, icon::Dither dither,
+                    std::optional<std::size_t> index, colour::Dither dither,
                     const std::function<void(qsizetype index, Converted&& outcome)>& take,
                     const std::vector<int>& sizes = {});
 

@@ -2,11 +2,10 @@
 
 #include "convert/conversion.h"
 
-#include "icon/file_content.h"
-#include "icon/file_read.h"
-#include "icon/ico_reader.h"
+#include "files/file_read.h"
+#include "formats/file_kind.h"
+#include "formats/ico_reader.h"
 #include "icon/icon_family.h"
-#include "icon/transfer.h"
 #include "programs/file_icons.h"
 #include "surface/editor_error.h"
 
@@ -20,7 +19,7 @@ namespace messages = surface::messages;
 namespace {
 
 // The images of an icon file as --list names them, and those left out.
-ListedIcon listedIcon(const QString& name, const QByteArray& icoFile, icon::IcoFileType type) {
+ListedIcon listedIcon(const QString& name, const QByteArray& icoFile, formats::IcoFileType type) {
     const icon::IconFamily family = icon::readIcoFamily(icoFile, type);
     ListedIcon listed{name, {}, {}, family.leftOutMessage()};
     for (const icon::IconMember& m : family.members)
@@ -37,25 +36,19 @@ QString sizeText(QSize size) {
 }
 
 // A file that is itself one icon, cursor, bitmap or picture, told apart as opening tells it.
-ListedIcon listedPicture(icon::InputFile& input) {
-    const QString ext = icon::extensionOf(input.path());
-    std::optional<icon::IcoFileType> type;
-    if (ext == QLatin1String(".ICO")) {
-        type = icon::IcoFileType::Icon;
-    } else if (ext != QLatin1String(".BMP")) {
-        const icon::FileContent content = icon::contentOf(input.head(icon::kContentHeadBytes));
-        if (content == icon::FileContent::Icon)
-            type = icon::IcoFileType::Icon;
-        else if (content == icon::FileContent::Cursor)
-            type = icon::IcoFileType::Cursor;
-    }
+ListedIcon listedPicture(files::InputFile& input, formats::FileKind kind) {
+    std::optional<formats::IcoFileType> type;
+    if (kind == formats::FileKind::Icon)
+        type = formats::IcoFileType::Icon;
+    else if (kind == formats::FileKind::Cursor)
+        type = formats::IcoFileType::Cursor;
     const QString none = QStringLiteral("-");
     if (type) {
-        const QByteArray bytes = input.readAll(icon::kMaxInputFileBytes, messages::iconNotValid());
+        const QByteArray bytes = input.readAll(files::kMaxInputFileBytes, messages::iconNotValid());
         return listedIcon(none, bytes, *type);
     }
     // Read in full, so that a file the window refuses is refused here with the same message.
-    const icon::OpenedPicture picture = icon::readPicture(input);
+    const icon::OpenedPicture picture = icon::readPicture(input, kind);
     if (picture.kind == icon::OpenedPicture::Kind::Bitmap)
         return {none, {sizeText(picture.bitmap.size())}, {}, {}};
     // The picture as opened is already fitted to the icon; its own size is the file's, read
@@ -68,16 +61,17 @@ ListedIcon listedPicture(icon::InputFile& input) {
 } // namespace
 
 std::vector<ListedIcon> listedIconsOf(const QString& path) {
-    icon::InputFile input = openInput(path);
-    const std::optional<programs::ProgramIcons> program = programs::openProgram(input);
+    files::InputFile input = openInput(path);
+    const formats::FileKind kind = formats::kindOf(input);
+    const std::optional<programs::ProgramIcons> program = programs::openProgram(input, kind);
     if (!program)
-        return {listedPicture(input)};
+        return {listedPicture(input, kind)};
     std::vector<ListedIcon> icons;
     icons.reserve(program->count());
     for (std::size_t i = 0; i < program->count(); ++i) {
         ListedIcon each{program->name(i).display(), {}, {}, {}};
         try {
-            each = listedIcon(each.name, program->icoFile(i), icon::IcoFileType::Icon);
+            each = listedIcon(each.name, program->icoFile(i), formats::IcoFileType::Icon);
         } catch (const EditorError& e) {
             each.error = e.message();
         }

@@ -2,7 +2,7 @@
 // and writing icons are plain image work; the application object is there for the
 // translations of the help and the messages, which speak the user's language.
 #include "convert/command.h"
-#include "surface/language.h"
+#include "text/language.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    surface::installCatalogue();
+    text::installCatalogue();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -1,6 +1,6 @@
 #include "desktop/translations.h"
 
-#include "surface/language.h"
+#include "text/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -9,7 +9,7 @@
 namespace desktop {
 
 QString installTranslations(const QStringList& uiLanguages) {
-    const QString language = surface::installCatalogue(uiLanguages);
+    const QString language = text::installCatalogue(uiLanguages);
     if (language.isEmpty())
         return {};
     // Missing when the system lacks Qt's translations: Qt's own texts then stay English.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface/language.h"
+#include "text/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,6 @@ namespace desktop {
 // Qt's (the buttons and file dialogs Qt draws), from where the system keeps Qt's translations.
 // A language the program lacks leaves everything English, Qt's dialogs too. Returns the
 // language installed, empty for English.
-QString installTranslations(const QStringList& uiLanguages = surface::userLanguages());
+QString installTranslations(const QStringList& uiLanguages = text::userLanguages());
 
 } // namespace desktop

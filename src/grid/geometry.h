@@ -1,16 +1,17 @@
 #pragma once
 
 #include "surface/color.h"
+#include "surface/icon_side.h"
 #include "surface/raster.h"
 
 #include <array>
 
 namespace grid {
 
-constexpr int kPitch = 8;        // pixels per cell, grid line included
-constexpr int kCells = 32;       // cells per row and per column
-constexpr int kSize = 256;       // the editing raster's width and height
-constexpr int kCellCount = 1024; // kCells * kCells
+constexpr int kPitch = 8;                  // pixels per cell, grid line included
+constexpr int kCells = surface::kIconSide; // cells per row and per column: a cell a pixel
+constexpr int kSize = 256;                 // the editing raster's width and height
+constexpr int kCellCount = 1024;           // kCells * kCells
 constexpr int kOverlaySize = 257;
 
 // Half-open rectangle, as the canvas fills it: Left <= x < Right, Top <= y < Bottom.

@@ -1,8 +1,9 @@
 #include "icon/clipboard_image.h"
 
-#include "icon/ico_reader.h"
-#include "icon/ico_writer.h"
-#include "icon/picture_fit.h"
+#include "colour/picture_fit.h"
+#include "formats/ico_reader.h"
+#include "formats/ico_writer.h"
+#include "icon/icon_family.h"
 #include "icon/preview.h"
 
 namespace icon {
@@ -10,7 +11,7 @@ namespace icon {
 using surface::Color;
 
 QImage imageWithAlpha(const surface::IconImage& icon) {
-    return pictureWithAlpha(decodeIco(encodeIco(icon)));
+    return pictureWithAlpha(decodeIco(formats::encodeIco(icon)));
 }
 
 QImage pictureWithAlpha(const surface::IconImage& icon) {
@@ -24,7 +25,7 @@ QImage pictureWithAlpha(const surface::IconImage& icon) {
 }
 
 QImage pictureForCells(const QImage& picture, Color transColor) {
-    return paletteCells(fitPicture(picture), transColor);
+    return colour::paletteCells(colour::fitPicture(picture), transColor);
 }
 
 } // namespace icon

@@ -1,10 +1,10 @@
 #include "icon/edited_family.h"
 
+#include "formats/ico_writer.h"
 #include "icon/clipboard_image.h"
 #include "icon/family_sizes.h"
-#include "icon/family_writer.h"
-#include "icon/ico_writer.h"
 #include "icon/preview.h"
+#include "icon/stored_member.h"
 #include "surface/editor_error.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
     edited.drawn.clear();
     edited.family = std::move(family);
     for (const int side : grid::kDrawnSides) {
-        if (side == kIconSide) {
+        if (side == surface::kIconSide) {
             edited.drawn.push_back({side, edited.family.gridMember, gridIcon, {}});
             continue;
         }
@@ -113,17 +113,18 @@ std::optional<int> enlargementSource(const EditedFamily& edited, int side) {
 
 QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIcon> drawn,
                               std::span<const EnlargedSize> enlarged) {
-    if (drawn.size() == 1 && drawn.front().side == kIconSide && enlarged.empty() &&
+    if (drawn.size() == 1 && drawn.front().side == surface::kIconSide && enlarged.empty() &&
         family.isGridAlone())
-        return encodeIco(drawn.front().icon);
-    std::vector<StoredIcoImage> images;
+        return formats::encodeIco(drawn.front().icon);
+    std::vector<formats::StoredIcoImage> images;
     images.reserve(family.members.size() + drawn.size() + enlarged.size());
     for (std::size_t i = 0; i < family.members.size(); ++i) {
         const IconMember& member = family.members[i];
         const auto own = std::find_if(drawn.begin(), drawn.end(),
                                       [&](const DrawnIcon& d) { return d.member == i; });
         if (own != drawn.end()) {
-            images.push_back(own->changed ? storedImageOf(own->icon) : storedMember(member));
+            images.push_back(own->changed ? formats::storedImageOf(own->icon)
+                                          : storedMember(member));
             continue;
         }
         const bool replaced = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
@@ -134,7 +135,7 @@ QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIco
     }
     for (const DrawnIcon& d : drawn)
         if (!d.member)
-            images.push_back(storedImageOf(d.icon));
+            images.push_back(formats::storedImageOf(d.icon));
     for (const EnlargedSize& e : enlarged) {
         const auto source = std::find_if(drawn.begin(), drawn.end(),
                                          [&](const DrawnIcon& d) { return d.side == e.source; });
@@ -148,11 +149,11 @@ QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIco
         images.push_back(storedMember(made));
     }
     std::stable_sort(images.begin(), images.end(),
-                     [](const StoredIcoImage& a, const StoredIcoImage& b) {
+                     [](const formats::StoredIcoImage& a, const formats::StoredIcoImage& b) {
                          return std::pair(std::int64_t(a.width) * a.height, a.width) <
                                 std::pair(std::int64_t(b.width) * b.height, b.width);
                      });
-    return composeIcoFile(images);
+    return formats::composeIcoFile(images);
 }
 
 void removeMember(EditedFamily& edited, std::size_t index) {

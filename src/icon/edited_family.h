@@ -2,9 +2,9 @@
 
 #include "grid/cell_layout.h"
 #include "icon/icon_family.h"
-#include "icon/icon_side.h"
 #include "surface/color.h"
 #include "surface/icon_image.h"
+#include "surface/icon_side.h"
 #include "surface/raster.h"
 
 #include <QByteArray>
@@ -17,7 +17,7 @@ namespace icon {
 
 // A size of the icon drawn cell by cell on the grid.
 struct DrawnSize {
-    int side = kIconSide;
+    int side = surface::kIconSide;
     // The family's image it shows, saved as it was read while the cells show it unchanged.
     std::optional<std::size_t> member;
     // Its icon as its cells first showed it; null for a size made in the editor, which is always
@@ -30,7 +30,7 @@ struct DrawnSize {
 // A size that follows a drawn one, enlarged by whole pixels whenever that one changes.
 struct EnlargedSize {
     int side = 0;
-    int source = kIconSide;
+    int source = surface::kIconSide;
     bool operator==(const EnlargedSize&) const = default;
 };
 
@@ -40,7 +40,7 @@ struct EditedFamily {
     IconFamily family;
     std::vector<DrawnSize> drawn{DrawnSize{}}; // smallest first
     std::vector<EnlargedSize> enlarged;
-    int chosen = kIconSide;
+    int chosen = surface::kIconSide;
 
     DrawnSize* drawnOf(int side);
     const DrawnSize* drawnOf(int side) const;
@@ -50,7 +50,7 @@ struct EditedFamily {
 
 // A drawn size's icon as it would be saved now.
 struct DrawnIcon {
-    int side = kIconSide;
+    int side = surface::kIconSide;
     surface::IconImage icon;
     bool changed = false;
     std::optional<std::size_t> member;

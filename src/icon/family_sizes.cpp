@@ -1,9 +1,9 @@
 #include "icon/family_sizes.h"
 
-#include "icon/family_writer.h"
-#include "icon/ico_writer.h"
-#include "icon/icon_side.h"
+#include "formats/ico_writer.h"
+#include "icon/stored_member.h"
 #include "surface/editor_error.h"
+#include "surface/icon_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,8 @@ QImage blank(int w, int h) {
 
 // The pixel as the icon file stores it: a table colour, or transparent.
 void put(QImage& color, QImage& mask, int x, int y, bool transparent, surface::Color c) {
-    const surface::Color stored = transparent ? surface::clBlack : kPalette[nearestPaletteIndex(c)];
+    const surface::Color stored =
+        transparent ? surface::clBlack : surface::kPalette[formats::nearestPaletteIndex(c)];
     color.setPixel(x, y, surface::toQRgb(stored));
     mask.setPixel(x, y, surface::toQRgb(transparent ? surface::clWhite : surface::clBlack));
 }
@@ -49,7 +50,8 @@ bool inPalette(const IconImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!image.transparentAt(x, y) &&
-                std::find(kPalette.begin(), kPalette.end(), image.colorAt(x, y)) == kPalette.end())
+                std::find(surface::kPalette.begin(), surface::kPalette.end(),
+                          image.colorAt(x, y)) == surface::kPalette.end())
                 return false;
     return true;
 }
@@ -74,7 +76,7 @@ std::optional<IconImage> drawnOfSide(const IconFamily& family, int side) {
     return std::nullopt;
 }
 
-StoredIcoImage storedMade(const IconImage& image, bool png) {
+formats::StoredIcoImage storedMade(const IconImage& image, bool png) {
     IconMember made;
     made.width = image.width();
     made.height = image.height();
@@ -152,16 +154,16 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
 
     // The drawn sizes the others are made from: the grid as it is saved, and the family's own.
     std::map<int, IconImage> drawn;
-    drawn.emplace(kIconSide, madeOfSize(grid, kIconSide));
+    drawn.emplace(surface::kIconSide, madeOfSize(grid, surface::kIconSide));
     for (const IconMember& m : family.members)
         if (m.width == m.height && m.width <= kLargestDrawnSide && !drawn.contains(m.width))
             if (std::optional<IconImage> image = drawnOfSide(family, m.width))
                 drawn.emplace(m.width, *image);
 
-    std::vector<StoredIcoImage> images;
+    std::vector<formats::StoredIcoImage> images;
     for (const int side : wanted) {
-        if (side == kIconSide && family.isGridAlone()) {
-            images.push_back(storedImageOf(grid));
+        if (side == surface::kIconSide && family.isGridAlone()) {
+            images.push_back(formats::storedImageOf(grid));
             continue;
         }
         bool has = false;
@@ -172,19 +174,19 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
             }
         if (has)
             continue;
-        if (side == kIconSide) {
-            images.push_back(storedImageOf(grid));
+        if (side == surface::kIconSide) {
+            images.push_back(formats::storedImageOf(grid));
         } else if (side <= kLargestDrawnSide) {
             const auto nearest =
                 std::min_element(drawn.begin(), drawn.end(), [&](auto& a, auto& b) {
                     return nearerSide(a.first, b.first, side);
                 });
-            images.push_back(storedImageOf(madeOfSize(nearest->second, side)));
+            images.push_back(formats::storedImageOf(madeOfSize(nearest->second, side)));
         } else {
             const auto large = drawn.find(kLargestDrawnSide);
             const IconImage& source = large != drawn.end() && side % kLargestDrawnSide == 0
                                           ? large->second
-                                          : drawn.at(kIconSide);
+                                          : drawn.at(surface::kIconSide);
             const IconImage made = side % source.width() == 0
                                        ? enlarged(source, side / source.width())
                                        : madeOfSize(source, side);
@@ -192,7 +194,7 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
             images.push_back(storedMade(made, side == kLargestFamilySide || !inPalette(source)));
         }
     }
-    return composeIcoFile(images);
+    return formats::composeIcoFile(images);
 }
 
 } // namespace icon

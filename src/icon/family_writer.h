@@ -1,6 +1,5 @@
 #pragma once
 
-#include "icon/ico_writer.h"
 #include "icon/icon_family.h"
 #include "surface/icon_image.h"
 
@@ -17,8 +16,5 @@ namespace icon {
 // A family without a 32 × 32 member gains the grid's. Members made by the editor are stored as
 // 4-bit images, or as PNG where they say so. Throws encodeIco's errors.
 QByteArray encodeFamily(const IconFamily& family, const surface::IconImage& grid, bool gridChanged);
-
-// One member as an icon file stores it.
-StoredIcoImage storedMember(const IconMember& member);
 
 } // namespace icon

@@ -1,10 +1,10 @@
 #include "icon/icon_family.h"
 
-#include "icon/ico_dib.h"
-#include "icon/ico_png.h"
-#include "icon/ico_reader.h"
-#include "icon/icon_side.h"
+#include "formats/ico_dib.h"
+#include "formats/ico_png.h"
+#include "formats/ico_reader.h"
 #include "surface/editor_error.h"
+#include "surface/icon_side.h"
 
 #include <algorithm>
 
@@ -30,10 +30,10 @@ QImage scaledNearest(const QImage& source, int side) {
 }
 
 IconImage asGrid(const IconImage& image) {
-    if (image.width() == kIconSide && image.height() == kIconSide)
+    if (image.width() == surface::kIconSide && image.height() == surface::kIconSide)
         return image;
-    return IconImage(scaledNearest(image.color(), kIconSide),
-                     scaledNearest(image.mask(), kIconSide));
+    return IconImage(scaledNearest(image.color(), surface::kIconSide),
+                     scaledNearest(image.mask(), surface::kIconSide));
 }
 
 int directorySide(std::uint8_t stored) {
@@ -41,17 +41,19 @@ int directorySide(std::uint8_t stored) {
 }
 
 // The member an entry describes, from its image's own header; throws the decoder's message.
-IconMember memberOf(const IcoDirectoryEntry& entry, QByteArrayView image, IcoFileType type) {
-    const bool png = isPngImage(image);
-    const IcoImageInfo info = png ? probeIcoPng(image) : probeIcoDib(image);
+IconMember memberOf(const formats::IcoDirectoryEntry& entry, QByteArrayView image,
+                    formats::IcoFileType type) {
+    const bool png = formats::isPngImage(image);
+    const formats::IcoImageInfo info =
+        png ? formats::probeIcoPng(image) : formats::probeIcoDib(image);
     IconMember m;
     m.width = info.width;
     m.height = info.height;
     m.depth = info.depth;
     m.png = png;
     std::copy(entry.fields.begin() + 2, entry.fields.end(), m.entry.begin());
-    if (type ==
-        IcoFileType::Cursor) // an icon file has planes and bit count where it has its hot spot
+    if (type == formats::IcoFileType::Cursor) // an icon file has planes and bit count where it has
+                                              // its hot spot
         m.entry = {entry.fields[2], entry.fields[3], 1, 0, std::uint8_t(m.depth), 0};
     m.data = QByteArray(image.data(), image.size());
     return m;
@@ -75,7 +77,7 @@ QString IconFamily::leftOutMessage() const {
 IconImage decodeMember(const IconMember& member) {
     if (!member.isRead())
         return member.made;
-    return member.png ? decodeIcoPng(member.data) : decodeIcoDib(member.data);
+    return member.png ? formats::decodeIcoPng(member.data) : formats::decodeIcoDib(member.data);
 }
 
 IconFamily familyOfGrid(const IconImage& grid) {
@@ -84,18 +86,19 @@ IconFamily familyOfGrid(const IconImage& grid) {
     return family;
 }
 
-IconFamily readIcoFamily(const QByteArray& bytes, IcoFileType type) {
-    const std::vector<IcoDirectoryEntry> entries = readIcoDirectoryEntries(bytes, type);
+IconFamily readIcoFamily(const QByteArray& bytes, formats::IcoFileType type) {
+    const std::vector<formats::IcoDirectoryEntry> entries =
+        formats::readIcoDirectoryEntries(bytes, type);
     IconFamily family;
-    std::vector<IcoImageInfo> infos;
+    std::vector<formats::IcoImageInfo> infos;
     std::vector<int> numbers; // each member's place in the directory, from 1
     auto leaveOut = [&](std::size_t index, const QString& reason) {
-        const IcoDirectoryEntry& e = entries[index];
+        const formats::IcoDirectoryEntry& e = entries[index];
         family.leftOut.push_back(
             {int(index) + 1, directorySide(e.fields[0]), directorySide(e.fields[1]), reason});
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const IcoDirectoryEntry& e = entries[i];
+        const formats::IcoDirectoryEntry& e = entries[i];
         if (!e.inside) {
             leaveOut(i, messages::iconNotValid());
             continue;
@@ -112,11 +115,11 @@ IconFamily readIcoFamily(const QByteArray& bytes, IcoFileType type) {
     }
     // The grid's image is decoded in full; one whose data fails is left out like the others.
     while (!family.members.empty()) {
-        const std::size_t chosen = chooseIcoImage(infos);
+        const std::size_t chosen = formats::chooseIcoImage(infos);
         try {
             family.grid = asGrid(decodeMember(family.members[chosen]));
             // A grid made from another size takes no member's place: that member stays.
-            if (family.members[chosen].isSquareOf(kIconSide))
+            if (family.members[chosen].isSquareOf(surface::kIconSide))
                 family.gridMember = chosen;
             break;
         } catch (const EditorError& error) {
@@ -131,6 +134,10 @@ IconFamily readIcoFamily(const QByteArray& bytes, IcoFileType type) {
     if (family.members.empty())
         throw EditorError(family.leftOut.front().reason);
     return family;
+}
+
+surface::IconImage decodeIco(const QByteArray& bytes, formats::IcoFileType type) {
+    return readIcoFamily(bytes, type).grid;
 }
 
 } // namespace icon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon/ico_directory.h"
+#include "formats/ico_directory.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -61,7 +61,18 @@ struct IconFamily {
 // outside the file or whose header or data cannot be decoded is left out and named in
 // `leftOut`. Throws "Stream read error" for data shorter than its header and directory, and the
 // first image's message ("Icon image is not valid") when not one image can be read.
-IconFamily readIcoFamily(const QByteArray& bytes, IcoFileType type = IcoFileType::Icon);
+IconFamily readIcoFamily(const QByteArray& bytes,
+                         formats::IcoFileType type = formats::IcoFileType::Icon);
+
+// The 32 × 32 icon in an .ico file: the chosen image (see chooseIcoImage), scaled by nearest
+// neighbour when it has another size (the grid of readIcoFamily). Images that cannot be read
+// are passed over.
+// The colour image keeps what the file stores under transparent pixels (normally black); the
+// mask is white where transparent. A cursor file (`type` Cursor) is read the same way; its hot
+// spot is not used. Throws "Stream read error" for data shorter than its header and directory,
+// "Icon image is not valid" when not one image is usable.
+surface::IconImage decodeIco(const QByteArray& bytes,
+                             formats::IcoFileType type = formats::IcoFileType::Icon);
 
 // The pixels of a member: decoded from its data, or the made ones. Throws the decoder's message.
 surface::IconImage decodeMember(const IconMember& member);

@@ -1,12 +1,11 @@
 #include "icon/opened_picture.h"
 
-#include "icon/bmp_reader.h"
-#include "icon/file_content.h"
-#include "icon/file_read.h"
-#include "icon/ico_reader.h"
+#include "colour/picture_fit.h"
+#include "files/file_read.h"
+#include "formats/bmp_reader.h"
+#include "formats/ico_reader.h"
+#include "formats/picture_reader.h"
 #include "icon/icon_family.h"
-#include "icon/picture_reader.h"
-#include "icon/transfer.h"
 #include "surface/editor_error.h"
 
 namespace icon {
@@ -16,43 +15,21 @@ namespace messages = surface::messages;
 
 namespace {
 
-OpenedPicture openedBitmap(InputFile& input) {
+OpenedPicture openedBitmap(files::InputFile& input) {
     OpenedPicture picture;
     picture.kind = OpenedPicture::Kind::Bitmap;
-    picture.bitmap =
-        decodeBmp(input.readAll(kMaxBmpFileBytes, messages::bitmapTooLarge(kMaxBmpPixels)));
+    picture.bitmap = formats::decodeBmp(
+        input.readAll(formats::kMaxBmpFileBytes, messages::bitmapTooLarge(formats::kMaxBmpPixels)));
     return picture;
 }
 
-OpenedPicture openedIconFile(InputFile& input, IcoFileType type) {
-    return openedIcon(input.readAll(kMaxInputFileBytes, messages::iconNotValid()), type);
-}
-
-OpenedPicture readByContent(InputFile& input) {
-    switch (contentOf(input.head(kContentHeadBytes))) {
-    case FileContent::Icon:
-        return openedIconFile(input, IcoFileType::Icon);
-    case FileContent::Cursor:
-        return openedIconFile(input, IcoFileType::Cursor);
-    case FileContent::Bitmap:
-        return openedBitmap(input);
-    case FileContent::Program:
-        break;
-    case FileContent::Other:
-        if (std::optional<ReadPicture> read = readPictureFrom(input.device())) {
-            OpenedPicture picture;
-            picture.kind = OpenedPicture::Kind::Picture;
-            picture.picture = std::move(read->fitted);
-            return picture;
-        }
-        break;
-    }
-    throw EditorError(messages::fileNotReadable(input.path()));
+OpenedPicture openedIconFile(files::InputFile& input, formats::IcoFileType type) {
+    return openedIcon(input.readAll(files::kMaxInputFileBytes, messages::iconNotValid()), type);
 }
 
 } // namespace
 
-OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type) {
+OpenedPicture openedIcon(const QByteArray& bytes, formats::IcoFileType type) {
     OpenedPicture picture;
     picture.kind = OpenedPicture::Kind::Icon;
     picture.family = readIcoFamily(bytes, type);
@@ -60,17 +37,35 @@ OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type) {
     return picture;
 }
 
-OpenedPicture readPicture(InputFile& input) {
-    const QString ext = extensionOf(input.path());
-    if (ext == QLatin1String(".ICO"))
-        return openedIconFile(input, IcoFileType::Icon);
-    if (ext == QLatin1String(".BMP"))
+OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind) {
+    switch (kind) {
+    case formats::FileKind::Icon:
+        return openedIconFile(input, formats::IcoFileType::Icon);
+    case formats::FileKind::Cursor:
+        return openedIconFile(input, formats::IcoFileType::Cursor);
+    case formats::FileKind::Bitmap:
         return openedBitmap(input);
-    return readByContent(input);
+    case formats::FileKind::Program:
+        // The programs layer reads those.
+        break;
+    case formats::FileKind::Picture:
+        if (std::optional<formats::ReadPicture> read = formats::readPictureFrom(input.device())) {
+            OpenedPicture picture;
+            picture.kind = OpenedPicture::Kind::Picture;
+            picture.picture = colour::fitPicture(read->image);
+            return picture;
+        }
+        break;
+    }
+    throw EditorError(messages::fileNotReadable(input.path()));
+}
+
+OpenedPicture readPicture(files::InputFile& input) {
+    return readPicture(input, formats::kindOf(input));
 }
 
 OpenedPicture readPicture(const QString& path) {
-    InputFile input = InputFile::open(path);
+    files::InputFile input = files::InputFile::open(path);
     return readPicture(input);
 }
 

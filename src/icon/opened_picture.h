@@ -1,9 +1,10 @@
 #pragma once
 
-#include "icon/ico_directory.h"
+#include "colour/palette_reduce.h"
+#include "files/input_file.h"
+#include "formats/file_kind.h"
+#include "formats/ico_directory.h"
 #include "icon/icon_family.h"
-#include "icon/input_file.h"
-#include "icon/palette_reduce.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
@@ -25,23 +26,25 @@ struct OpenedPicture {
     QImage bitmap;
     QImage picture;
     // How a picture's colours are brought down to the table's when it is placed.
-    Dither dither = Dither::None;
+    colour::Dither dither = colour::Dither::None;
 };
 
-// The picture a file holds. A name ending in .ico or .bmp (any letter case, see extensionOf)
-// decides: the file is read as an icon or a bitmap, with their messages. Any other file is read
-// by what it holds (file_content.h): an icon or cursor file as an icon, a bitmap as a bitmap,
-// anything else as a picture in a format Qt reads (picture_reader.h).
+// The picture a file holds, read by its kind (formats::kindOf: the name where it decides, else
+// the content): an icon or cursor file as an icon, a bitmap as a bitmap, anything else as a
+// picture in a format Qt reads (picture_reader.h).
 // Throws "Cannot open file <path>" for a file that cannot be opened, the icon and bitmap readers'
 // messages, the too-large message for pictures beyond the pixel limit, and "Cannot read file
 // <path>: …" for a file that none of these reads (programs among them: the programs layer reads
 // those). A file that is no regular file is refused (input_file.h).
 OpenedPicture readPicture(const QString& path);
 // The same for an input already open, read from its start.
-OpenedPicture readPicture(InputFile& input);
+OpenedPicture readPicture(files::InputFile& input);
+// The same for an input whose kind is already known: the reader of that kind alone.
+OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind);
 
 // An icon file's bytes as an opened icon: its family (readIcoFamily), with the image decodeIco
 // chooses for the grid.
-OpenedPicture openedIcon(const QByteArray& bytes, IcoFileType type = IcoFileType::Icon);
+OpenedPicture openedIcon(const QByteArray& bytes,
+                         formats::IcoFileType type = formats::IcoFileType::Icon);
 
 } // namespace icon

@@ -1,26 +1,13 @@
 #include "icon/transfer.h"
 
+#include "colour/picture_fit.h"
 #include "grid/geometry.h"
-#include "icon/icon_side.h"
-#include "icon/picture_fit.h"
 #include "icon/preview.h"
+#include "surface/icon_side.h"
 
 namespace icon {
 
 using surface::Raster;
-
-QString extensionOf(const QString& path) {
-    // "/" separates folders here as "\\" does on Windows: a "." in a folder name is no extension.
-    const qsizetype at = std::max({path.lastIndexOf(u'.'), path.lastIndexOf(u'\\'),
-                                   path.lastIndexOf(u':'), path.lastIndexOf(u'/')});
-    if (at < 0 || path[at] != u'.')
-        return {};
-    QString ext = path.mid(at);
-    for (QChar& ch : ext)
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - u'a' + u'A');
-    return ext;
-}
 
 void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Color transColor) {
     imTrans.setBrushColor(transColor);
@@ -36,7 +23,7 @@ void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Col
         break;
     }
     case OpenedPicture::Kind::Picture: {
-        const QImage cells = paletteCells(picture.picture, transColor, picture.dither);
+        const QImage cells = colour::paletteCells(picture.picture, transColor, picture.dither);
         Raster placed(cells.width(), cells.height());
         placed.setImage(cells);
         imTrans.draw(placed);
@@ -48,7 +35,7 @@ void placeOnTransfer(const OpenedPicture& picture, Raster& imTrans, surface::Col
 }
 
 QImage cellsPictureOf(const OpenedPicture& picture, surface::Color transColor) {
-    Raster imTrans(kIconSide, kIconSide);
+    Raster imTrans(surface::kIconSide, surface::kIconSide);
     placeOnTransfer(picture, imTrans, transColor);
     return imTrans.image().copy();
 }

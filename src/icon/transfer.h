@@ -10,10 +10,6 @@
 
 namespace icon {
 
-// The extension that decides how a file is read: from the last ".", "\", "/" or ":" to the
-// end when that delimiter is a ".", letters a to z upper-cased; otherwise empty.
-QString extensionOf(const QString& path);
-
 // The transfer raster filled with the transparent colour, then the picture drawn on it: an
 // icon through its mask, a bitmap 1:1 at the top left, a picture reduced to the table colours
 // as its `dither` asks, with `transColor` for its see-through pixels, 1:1 at the top left (cells

@@ -1,30 +1,26 @@
 #include "programs/file_icons.h"
 
-#include "icon/file_content.h"
-#include "icon/transfer.h"
 #include "surface/editor_error.h"
 
 namespace programs {
 
 using surface::EditorError;
 
-std::optional<ProgramIcons> openProgram(icon::InputFile& input) {
-    const QString ext = icon::extensionOf(input.path());
-    if (ext == QLatin1String(".ICO") || ext == QLatin1String(".BMP"))
-        return std::nullopt;
-    if (!startsLikeProgram(input.head(icon::kContentHeadBytes)))
+std::optional<ProgramIcons> openProgram(files::InputFile& input, formats::FileKind kind) {
+    if (kind != formats::FileKind::Program)
         return std::nullopt;
     return ProgramIcons(input.takeDevice(), input.path());
 }
 
-std::vector<FileIcon> readFileIcons(const QString& path, icon::NotAFile notAFile) {
-    return readFileIcons(icon::InputFile::open(path, notAFile));
+std::vector<FileIcon> readFileIcons(const QString& path, files::NotAFile notAFile) {
+    return readFileIcons(files::InputFile::open(path, notAFile));
 }
 
-std::vector<FileIcon> readFileIcons(icon::InputFile input) {
-    const std::optional<ProgramIcons> program = openProgram(input);
+std::vector<FileIcon> readFileIcons(files::InputFile input) {
+    const formats::FileKind kind = formats::kindOf(input);
+    const std::optional<ProgramIcons> program = openProgram(input, kind);
     if (!program)
-        return {{QString(), icon::readPicture(input), QString()}};
+        return {{QString(), icon::readPicture(input, kind), QString()}};
 
     std::vector<FileIcon> icons;
     icons.reserve(program->count());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "icon/input_file.h"
+#include "files/input_file.h"
+#include "formats/file_kind.h"
 #include "icon/opened_picture.h"
 #include "programs/program_icons.h"
 
@@ -21,22 +22,22 @@ struct FileIcon {
     QString error;
 };
 
-// The program or icon library that `input` holds, or nothing when it is not one: a name ending
-// in .ico or .bmp, or first bytes that are not a program's; then `input` is left to be read
-// otherwise. A program takes the input's device (read piece by piece where it is a regular
-// file). Throws as ProgramIcons does for a program.
-std::optional<ProgramIcons> openProgram(icon::InputFile& input);
+// The program or icon library that `input` of that `kind` (formats::kindOf) holds, or nothing
+// when it is no program; then `input` is left to be read otherwise. A program takes the input's
+// device (read piece by piece where it is a regular file). Throws as ProgramIcons does for a
+// program.
+std::optional<ProgramIcons> openProgram(files::InputFile& input, formats::FileKind kind);
 
 // Every icon of the file at `path`, in order: a program's or icon library's groups in the order
 // of its resource directory, each opened as that .ico file opens; any other file gives one entry,
 // read as icon::readPicture reads it.
 // Throws icon::readPicture's errors for a file of one picture, ProgramIcons' errors for a program
 // (the file is damaged, or holds no icons), and the first icon's error when not one of a
-// program's icons can be opened. The file is opened once (icon::InputFile::open, which refuses
+// program's icons can be opened. The file is opened once (files::InputFile::open, which refuses
 // what is no regular file unless `notAFile` says to read it).
 std::vector<FileIcon> readFileIcons(const QString& path,
-                                    icon::NotAFile notAFile = icon::NotAFile::Refuse);
+                                    files::NotAFile notAFile = files::NotAFile::Refuse);
 // The same for an input already open.
-std::vector<FileIcon> readFileIcons(icon::InputFile input);
+std::vector<FileIcon> readFileIcons(files::InputFile input);
 
 } // namespace programs

@@ -1,7 +1,7 @@
 #include "programs/icon_group.h"
 
-#include "icon/byte_reader.h"
-#include "icon/file_read.h"
+#include "files/file_read.h"
+#include "formats/byte_reader.h"
 
 #include <QtEndian>
 
@@ -28,7 +28,7 @@ void append32(QByteArray& out, std::uint32_t value) {
 QByteArray icoFileOfGroup(const ByteSource& file, const IconResources& resources,
                           const FileBlock& group) {
     const QByteArray bytes = file.read(group.offset, group.size);
-    const icon::ByteReader in(bytes, file.damaged().message());
+    const formats::ByteReader in(bytes, file.damaged().message());
     const std::int64_t count = in.u16le(4);
     if (count == 0 || !in.has(kHeaderSize, count * kGroupEntrySize))
         throw file.damaged();
@@ -55,7 +55,7 @@ QByteArray icoFileOfGroup(const ByteSource& file, const IconResources& resources
             image.size = std::min(image.size, claimed);
         images.push_back({at, image});
         total += kFileEntrySize + image.size;
-        if (total > icon::kMaxInputFileBytes)
+        if (total > files::kMaxInputFileBytes)
             throw file.damaged();
     }
     if (images.empty())

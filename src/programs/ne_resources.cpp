@@ -1,6 +1,6 @@
 #include "programs/ne_resources.h"
 
-#include "icon/byte_reader.h"
+#include "formats/byte_reader.h"
 
 namespace programs {
 
@@ -22,7 +22,7 @@ constexpr std::uint16_t kIconGroupType = kNumbered | 14;
 IconResources readNeIconResources(const ByteSource& file, std::int64_t neOffset) {
     const QByteArray header = file.read(neOffset, kHeaderSize);
     const QString damaged = file.damaged().message();
-    const icon::ByteReader headerIn(header, damaged);
+    const formats::ByteReader headerIn(header, damaged);
     const std::int64_t tableAt = headerIn.u16le(kResourceTableAt);
     IconResources resources;
     // An empty table: the resident names follow the header where the table would be.
@@ -30,7 +30,7 @@ IconResources readNeIconResources(const ByteSource& file, std::int64_t neOffset)
         return resources;
 
     const QByteArray table = file.readUpTo(neOffset + tableAt, kMaxTableBytes);
-    const icon::ByteReader in(table, damaged);
+    const formats::ByteReader in(table, damaged);
     const int shift = in.u16le(0);
     if (shift >= 32)
         throw file.damaged();

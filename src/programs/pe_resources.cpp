@@ -1,6 +1,6 @@
 #include "programs/pe_resources.h"
 
-#include "icon/byte_reader.h"
+#include "formats/byte_reader.h"
 #include "programs/resource_directory.h"
 
 #include <optional>
@@ -29,13 +29,13 @@ class PeImage {
   public:
     PeImage(const ByteSource& file, std::int64_t peOffset) : file_(file) {
         const QByteArray coff = file.read(peOffset + kSignatureSize, kCoffHeaderSize);
-        const icon::ByteReader coffIn(coff, file.damaged().message());
+        const formats::ByteReader coffIn(coff, file.damaged().message());
         const int sectionCount = coffIn.u16le(2);
         const std::int64_t optionalSize = coffIn.u16le(16);
         const std::int64_t optionalAt = peOffset + kSignatureSize + kCoffHeaderSize;
 
         const QByteArray optional = file.read(optionalAt, optionalSize);
-        const icon::ByteReader in(optional, file.damaged().message());
+        const formats::ByteReader in(optional, file.damaged().message());
         // Where the count of data directories and the directories lie differs by the magic.
         const std::uint16_t magic = in.u16le(0);
         std::int64_t countAt = 0;
@@ -52,7 +52,7 @@ class PeImage {
 
         const QByteArray table =
             file.read(optionalAt + optionalSize, sectionCount * kSectionHeaderSize);
-        const icon::ByteReader sections(table, file.damaged().message());
+        const formats::ByteReader sections(table, file.damaged().message());
         for (int i = 0; i < sectionCount; ++i) {
             const std::int64_t at = i * kSectionHeaderSize;
             sections_.push_back(

@@ -1,8 +1,7 @@
 #include "programs/program_icons.h"
 
-#include "icon/byte_reader.h"
-#include "icon/file_content.h"
-#include "icon/input_file.h"
+#include "files/input_file.h"
+#include "formats/byte_reader.h"
 #include "programs/icon_group.h"
 #include "programs/ne_resources.h"
 #include "programs/pe_resources.h"
@@ -21,7 +20,7 @@ IconResources readIconResources(const ByteSource& file) {
     const QByteArray dos = file.read(0, std::min(kDosHeaderSize, file.size()));
     if (dos.size() < kDosHeaderSize)
         throw file.damaged();
-    const icon::ByteReader in(dos, file.damaged().message());
+    const formats::ByteReader in(dos, file.damaged().message());
     const std::int64_t newHeader = in.u32le(kNewHeaderPointerAt);
     const QByteArray signature = file.readUpTo(newHeader, 4);
     if (signature.size() < 2)
@@ -44,7 +43,7 @@ ProgramIcons::ProgramIcons(std::unique_ptr<QIODevice> device, const QString& pat
 }
 
 ProgramIcons ProgramIcons::openFile(const QString& path) {
-    icon::InputFile input = icon::InputFile::open(path);
+    files::InputFile input = files::InputFile::open(path);
     return ProgramIcons(input.takeDevice(), path);
 }
 
@@ -57,10 +56,6 @@ QByteArray ProgramIcons::icoFile(std::size_t index) const {
     if (!block)
         throw source_->damaged();
     return icoFileOfGroup(*source_, resources_, *block);
-}
-
-bool startsLikeProgram(QByteArrayView head) {
-    return icon::contentOf(head) == icon::FileContent::Program;
 }
 
 } // namespace programs

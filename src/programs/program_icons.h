@@ -22,7 +22,7 @@ class ProgramIcons {
     // (a DOS program among them), and "Stream read error" when reading fails.
     ProgramIcons(std::unique_ptr<QIODevice> device, const QString& path);
 
-    // Opens the file at `path` as above, as icon::InputFile::open opens it, with its errors.
+    // Opens the file at `path` as above, as files::InputFile::open opens it, with its errors.
     static ProgramIcons openFile(const QString& path);
 
     std::size_t count() const { return resources_.groups.size(); }
@@ -36,8 +36,5 @@ class ProgramIcons {
     std::unique_ptr<ByteSource> source_;
     IconResources resources_;
 };
-
-// True when the file holds a program by its first bytes ("MZ"), the way opening tells it.
-bool startsLikeProgram(QByteArrayView head);
 
 } // namespace programs

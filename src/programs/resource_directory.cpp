@@ -1,6 +1,6 @@
 #include "programs/resource_directory.h"
 
-#include "icon/byte_reader.h"
+#include "formats/byte_reader.h"
 
 #include <algorithm>
 
@@ -29,10 +29,10 @@ QByteArray ResourceDirectory::read(std::int64_t offset, std::int64_t length) con
 
 std::vector<ResourceDirectory::Entry> ResourceDirectory::entries(std::uint32_t offset) const {
     const QByteArray node = read(offset, kNodeSize);
-    const icon::ByteReader header(node, file_.damaged().message());
+    const formats::ByteReader header(node, file_.damaged().message());
     const std::int64_t count = std::int64_t(header.u16le(12)) + header.u16le(14);
     const QByteArray table = read(std::int64_t(offset) + kNodeSize, count * kEntrySize);
-    const icon::ByteReader in(table, file_.damaged().message());
+    const formats::ByteReader in(table, file_.damaged().message());
 
     std::vector<Entry> result;
     result.reserve(std::size_t(count));
@@ -56,9 +56,9 @@ std::vector<ResourceDirectory::Entry> ResourceDirectory::entries(std::uint32_t o
 ResourceName ResourceDirectory::nameAt(std::uint32_t offset) const {
     // A 16-bit count of UTF-16 code units, then the units.
     const QByteArray count = read(offset, 2);
-    const std::int64_t units = icon::ByteReader(count, file_.damaged().message()).u16le(0);
+    const std::int64_t units = formats::ByteReader(count, file_.damaged().message()).u16le(0);
     const QByteArray text = read(std::int64_t(offset) + 2, 2 * units);
-    const icon::ByteReader in(text, file_.damaged().message());
+    const formats::ByteReader in(text, file_.damaged().message());
     QString name;
     name.reserve(qsizetype(units));
     for (std::int64_t i = 0; i < units; ++i)
@@ -68,7 +68,7 @@ ResourceName ResourceDirectory::nameAt(std::uint32_t offset) const {
 
 std::pair<std::uint32_t, std::uint32_t> ResourceDirectory::data(std::uint32_t offset) const {
     const QByteArray entry = read(offset, kDataEntrySize);
-    const icon::ByteReader in(entry, file_.damaged().message());
+    const formats::ByteReader in(entry, file_.damaged().message());
     return {in.u32le(0), in.u32le(4)};
 }
 

@@ -1,8 +1,8 @@
 // Commands beside the buttons: the keys, Redo and the clipboard.
+#include "colour/picture_fit.h"
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
 #include "icon/edited_family.h"
-#include "icon/picture_fit.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "widgets/image_view.h"
@@ -77,10 +77,10 @@ void TZumbel::pasteIcon() {
     icon::OpenedPicture picture;
     picture.kind = icon::OpenedPicture::Kind::Picture;
     // Into the size on the grid.
-    picture.picture = icon::fitPicture(pasted, chosenSide());
+    picture.picture = colour::fitPicture(pasted, chosenSide());
     if (!chooseReduction(picture))
         return;
-    if (chosenSide() == icon::kIconSide) {
+    if (chosenSide() == surface::kIconSide) {
         placeAsStep(picture);
         return;
     }
@@ -94,7 +94,7 @@ void TZumbel::placeInSize(const icon::OpenedPicture& picture) {
     surface::Raster transfer(l.cells, l.cells);
     transfer.setBrushColor(TransColor);
     transfer.fillRect(0, 0, l.cells, l.cells);
-    const QImage cells = icon::paletteCells(picture.picture, TransColor, picture.dither);
+    const QImage cells = colour::paletteCells(picture.picture, TransColor, picture.dither);
     surface::Raster placed(cells.width(), cells.height());
     placed.setImage(cells);
     transfer.draw(placed);

@@ -4,9 +4,9 @@
 #include "desktop/startup_path.h"
 #include "desktop/top_placement.h"
 #include "desktop/user_settings.h"
+#include "formats/ico_writer.h"
 #include "history/scroll.h"
 #include "history/undo.h"
-#include "icon/ico_writer.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -166,7 +166,7 @@ void TZumbel::SaveUndo() {
 void TZumbel::UpdateUndoTo() {
     // The thumbnail shows the size of the step it stands for.
     const std::optional<icon::EditedFamily>& newest = undoStates_.newest();
-    const int side = newest ? newest->chosen : icon::kIconSide;
+    const int side = newest ? newest->chosen : surface::kIconSide;
     placePreview(*ImUndoTo, side);
     history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster(),
                           grid::layoutOfSide(side).value_or(grid::kIconLayout));
@@ -195,13 +195,13 @@ void TZumbel::BuSaveClick() {
         return;
     // Encoded first: an icon that is not there yet leaves the chosen file untouched.
     const QByteArray bytes = familyBytes(ImIcon->icon());
-    icon::writeFileReplacing(*path, bytes);
+    files::writeFileReplacing(*path, bytes);
     noteFileInUse(*path, bytes);
 }
 
 void TZumbel::placePicture(const icon::OpenedPicture& picture) {
     // An opened file is a 32 × 32 first; its other sizes follow (adoptFamily).
-    chooseSize(icon::kIconSide);
+    chooseSize(surface::kIconSide);
     ClearIcon();
     if (picture.kind == icon::OpenedPicture::Kind::Icon)
         ImLoad->setIcon(picture.icon);
@@ -218,7 +218,7 @@ void TZumbel::placeAsStep(const icon::OpenedPicture& picture) {
 void TZumbel::BuNewClick() {
     SaveUndo();
     // A new icon is the 32 × 32 alone.
-    chooseSize(icon::kIconSide);
+    chooseSize(surface::kIconSide);
     takeEdited(icon::EditedFamily{});
     ClearIcon();
 }

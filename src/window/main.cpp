@@ -1,6 +1,6 @@
 #include "desktop/identity.h"
 #include "desktop/translations.h"
-#include "icon/image_limit.h"
+#include "files/image_limit.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // Before the first text is made: every caption, hint and message is read in the language.
     desktop::installTranslations();
     // Pictures pasted before any file was read decode up to the same limit as opened ones.
-    icon::useImageAllocationLimit();
+    files::useImageAllocationLimit();
     // The title names the program; the window's caption is its own.
     QApplication::setApplicationName(desktop::applicationTitle());
     // Lets the desktop match the window to its menu entry.

@@ -1,6 +1,7 @@
 // Opening: Open, the start-up file and a dropped file read every icon a file holds, let the user
 // choose where it holds several, and place the one chosen.
 #include "desktop/startup_path.h"
+#include "files/file_name.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The name Save proposes for a picture that is no icon: its own, with .ico for its extension.
 QString iconNameFor(const QString& path) {
-    const QString extension = icon::extensionOf(path);
+    const QString extension = files::extensionOf(path);
     const QString base = path.left(path.size() - extension.size());
     if (base.isEmpty() || base.endsWith(u'/') || base.endsWith(u'\\'))
         return path + QStringLiteral(".ico");
@@ -79,7 +80,7 @@ void TZumbel::openStartupFile() {
     dialogs().setSaveFileName(path);
     if (path.isEmpty())
         return;
-    if (icon::extensionOf(path) == QLatin1String(".ICO")) {
+    if (files::extensionOf(path) == QLatin1String(".ICO")) {
         const icon::OpenedPicture picture = icon::readPicture(path);
         ImLoad->setIcon(picture.icon);
         // The transfer raster is still fresh and white, the transparent colour at start.
@@ -99,7 +100,7 @@ void TZumbel::openStartupFile() {
 }
 
 void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
-    chooseSize(icon::kIconSide);
+    chooseSize(surface::kIconSide);
     takeEdited(icon::editedFamilyOf(
         picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{},
         icon::iconOfCells(Image1->raster(), TransColor), TransColor));

@@ -1,7 +1,7 @@
 // The choice of how a picture's colours come down to the table's.
+#include "colour/picture_fit.h"
 #include "desktop/user_settings.h"
 #include "icon/opened_picture.h"
-#include "icon/picture_fit.h"
 #include "surface/editor_error.h"
 #include "window/main_window.h"
 
@@ -13,7 +13,8 @@ namespace window {
 namespace {
 
 // In the order the chooser shows them.
-constexpr std::array kWays = {icon::Dither::None, icon::Dither::Ordered, icon::Dither::Diffusion};
+constexpr std::array kWays = {colour::Dither::None, colour::Dither::Ordered,
+                              colour::Dither::Diffusion};
 
 } // namespace
 
@@ -21,12 +22,12 @@ bool TZumbel::chooseReduction(icon::OpenedPicture& picture) {
     if (picture.kind != icon::OpenedPicture::Kind::Picture)
         return true;
     std::vector<QImage> results;
-    for (icon::Dither way : kWays)
-        results.push_back(icon::paletteCells(picture.picture, TransColor, way));
+    for (colour::Dither way : kWays)
+        results.push_back(colour::paletteCells(picture.picture, TransColor, way));
     // A picture already in the table's colours comes out the same every way: nothing to ask.
     if (std::all_of(results.begin(), results.end(),
                     [&](const QImage& r) { return r == results.front(); })) {
-        picture.dither = icon::Dither::None;
+        picture.dither = colour::Dither::None;
         return true;
     }
     const auto store = desktop::openUserSettings();

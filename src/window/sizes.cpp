@@ -1,8 +1,8 @@
 // The sizes of the icon: which one the grid draws, the previews and the strip that show them, and
 // the menu that adds and removes them.
 #include "access/keyboard_access.h"
+#include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
-#include "icon/picture_fit.h"
 #include "icon/preview.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
@@ -51,7 +51,7 @@ icon::EditedFamily TZumbel::editedNow() const {
 void TZumbel::takeEdited(icon::EditedFamily edited) {
     edited_ = std::move(edited);
     if (!edited_.drawnOf(edited_.chosen))
-        edited_.chosen = icon::kIconSide;
+        edited_.chosen = surface::kIconSide;
     // The grid's raster is the chosen size's sheet from now on.
     if (icon::DrawnSize* chosen = edited_.drawnOf(edited_.chosen))
         chosen->sheet = QImage();
@@ -147,13 +147,13 @@ void TZumbel::removeSizeEntry(std::size_t index) {
     if (index >= entries.size())
         return;
     const icon::SizeEntry entry = entries[index];
-    if (entry.kind == icon::SizeEntry::Kind::Drawn && entry.width == icon::kIconSide)
+    if (entry.kind == icon::SizeEntry::Kind::Drawn && entry.width == surface::kIconSide)
         return;
     SaveUndo();
     switch (entry.kind) {
     case icon::SizeEntry::Kind::Drawn: {
         if (edited_.chosen == entry.width)
-            chooseSize(icon::kIconSide);
+            chooseSize(surface::kIconSide);
         // The size goes whole: its drawn image and every other image of its size.
         for (std::size_t i = edited_.family.members.size(); i-- > 0;)
             if (edited_.family.members[i].isSquareOf(entry.width))
@@ -328,7 +328,7 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
     QAction* remove = menu.addAction(QCoreApplication::translate("Sizes", "Remove This Size"));
     const bool removable = entry && *entry < entries.size() &&
                            !(entries[*entry].kind == icon::SizeEntry::Kind::Drawn &&
-                             entries[*entry].width == icon::kIconSide);
+                             entries[*entry].width == surface::kIconSide);
     remove->setEnabled(removable);
     if (removable) {
         const std::size_t index = *entry;

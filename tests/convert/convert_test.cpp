@@ -1,10 +1,11 @@
-#include "../icon/special_files.h"
+#include "colour/picture_fit.h"
 #include "convert/command.h"
 #include "convert/conversion.h"
 #include "convert_support.h"
-#include "icon/ico_reader.h"
-#include "icon/ico_writer.h"
-#include "icon/picture_fit.h"
+#include "formats/ico_reader.h"
+#include "formats/ico_writer.h"
+#include "icon/icon_family.h"
+#include "special_files.h"
 #include "surface/editor_error.h"
 
 #include <QBuffer>
@@ -27,12 +28,13 @@ TEST(ColorNames, ThePaletteNamesInAnyCaseWithOrWithoutCl) {
     const char* const names[] = {"black", "maroon",  "green", "olive", "navy", "purple",
                                  "teal",  "silver",  "gray",  "red",   "lime", "yellow",
                                  "blue",  "fuchsia", "aqua",  "white"};
-    for (std::size_t i = 0; i < icon::kPalette.size(); ++i) {
+    for (std::size_t i = 0; i < surface::kPalette.size(); ++i) {
         const QString name = QString::fromLatin1(names[i]);
         const QString capital = name.left(1).toUpper() + name.mid(1);
         for (const QString& spelling : {name, name.toUpper(), QStringLiteral("cl") + capital,
                                         QStringLiteral("CL") + name, capital})
-            EXPECT_EQ(convert::colorNamed(spelling), icon::kPalette[i]) << spelling.toStdString();
+            EXPECT_EQ(convert::colorNamed(spelling), surface::kPalette[i])
+                << spelling.toStdString();
     }
     for (const char* wrong : {"", "cl", "grey", "redd", "clclred", "#ff0000", "255", " red"})
         EXPECT_EQ(convert::colorNamed(QString::fromLatin1(wrong)), std::nullopt) << wrong;
@@ -451,18 +453,18 @@ TEST(Convert, DitherShapesPicturesOnlyAndEachWayAsTheWindowHasIt) {
     ASSERT_TRUE(gradient.save(picture, "PNG"));
     struct Way {
         const char* name;
-        icon::Dither dither;
+        colour::Dither dither;
     };
-    const Way ways[] = {{"none", icon::Dither::None},
-                        {"ordered", icon::Dither::Ordered},
-                        {"diffusion", icon::Dither::Diffusion}};
+    const Way ways[] = {{"none", colour::Dither::None},
+                        {"ordered", colour::Dither::Ordered},
+                        {"diffusion", colour::Dither::Diffusion}};
     QList<QByteArray> made;
     for (const Way& way : ways) {
         const QString out = dir.filePath(QStringLiteral("%1.ico").arg(way.name));
         const Outcome r = runCommand({"--dither", way.name, picture, "-o", out});
         ASSERT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
         const IconImage icon = icon::decodeIco(fileBytes(out));
-        const QImage expected = icon::paletteCells(gradient, clWhite, way.dither);
+        const QImage expected = colour::paletteCells(gradient, clWhite, way.dither);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 ASSERT_EQ(icon.colorAt(x, y), fromQRgb(expected.pixel(x, y)))

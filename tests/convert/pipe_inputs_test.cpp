@@ -1,8 +1,8 @@
 // The converter in a shell pipeline: standard input as "-", /dev/stdin and /dev/fd/N, and named
 // pipes, each read once; and inputs and outputs it cannot use, each named with the reason.
-#include "../icon/special_files.h"
 #include "convert/conversion.h"
 #include "convert_support.h"
+#include "special_files.h"
 #include "surface/editor_error.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // pictures, with several transparent colours, must give the same bytes, or fail with the same
 // message.
 #include "convert/conversion.h"
+#include "formats/ico_writer.h"
 #include "icon/family_writer.h"
-#include "icon/ico_writer.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -74,8 +74,8 @@ QStringList makeCorpus(const QDir& dir) {
             if (size.width() == size.height() && format == QImage::Format_RGB32) {
                 QFile ico(name + ".ico");
                 EXPECT_TRUE(ico.open(QIODevice::WriteOnly));
-                ico.write(
-                    icon::encodeIco(IconImage(color.convertToFormat(QImage::Format_RGB32), mask)));
+                ico.write(formats::encodeIco(
+                    IconImage(color.convertToFormat(QImage::Format_RGB32), mask)));
                 files << ico.fileName();
             }
             files << name + ".bmp";

@@ -1,9 +1,9 @@
 // --sizes makes a whole family from one drawing: the missing small sizes made from the nearest
 // drawn one, the large ones enlarged by whole pixels; read back by icoutils.
 #include "convert_support.h"
+#include "formats/ico_reader.h"
+#include "formats/ico_writer.h"
 #include "icon/family_sizes.h"
-#include "icon/ico_reader.h"
-#include "icon/ico_writer.h"
 #include "icon/icon_family.h"
 
 #include <QDirIterator>
@@ -60,7 +60,7 @@ std::optional<QRgb> shown(const QImage& image, int x, int y) {
 TEST(ConvertSizes, MakesACompleteCrispFamilyFromOneDrawing) {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QString input = writeFile(d, "drawing.ico", icon::encodeIco(drawing()));
+    const QString input = writeFile(d, "drawing.ico", formats::encodeIco(drawing()));
     const QString output = d.filePath("family.ico");
     const Outcome r = runCommand({"--sizes", "16,24,32,48,64,96,128,256", input, "-o", output});
     ASSERT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
@@ -89,7 +89,7 @@ TEST(ConvertSizes, MakesACompleteCrispFamilyFromOneDrawing) {
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 if (const std::optional<QRgb> p = shown(small, x, y)) {
-                    EXPECT_EQ(icon::kPalette[icon::nearestPaletteIndex(fromQRgb(*p))],
+                    EXPECT_EQ(surface::kPalette[formats::nearestPaletteIndex(fromQRgb(*p))],
                               fromQRgb(*p));
                 }
     }

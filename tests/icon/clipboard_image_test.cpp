@@ -1,8 +1,9 @@
+#include "formats/ico_writer.h"
 #include "icon/clipboard_image.h"
-#include "icon/ico_writer.h"
 #include "test_support.h"
 
 using namespace surface;
+using namespace formats;
 using namespace icon;
 
 namespace {

@@ -1,14 +1,15 @@
 // The icon as edited, size by size: which sizes open drawn, and what a save keeps, replaces,
 // drops, adds and enlarges.
+#include "formats/ico_png.h"
+#include "formats/ico_writer.h"
 #include "icon/edited_family.h"
-#include "icon/ico_png.h"
-#include "icon/ico_writer.h"
 #include "icon/icon_family.h"
 #include "icon/preview.h"
 
 #include <gtest/gtest.h>
 
 using namespace surface;
+using namespace formats;
 using namespace icon;
 
 namespace {

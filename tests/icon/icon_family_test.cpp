@@ -1,7 +1,7 @@
+#include "formats/ico_png.h"
+#include "formats/ico_reader.h"
+#include "formats/ico_writer.h"
 #include "icon/family_writer.h"
-#include "icon/ico_png.h"
-#include "icon/ico_reader.h"
-#include "icon/ico_writer.h"
 #include "icon/icon_family.h"
 #include "test_support.h"
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace surface;
+using namespace formats;
 using namespace icon;
 using icon_test::fixture;
 using icon_test::throwsEditorError;

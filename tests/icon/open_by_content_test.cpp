@@ -1,7 +1,7 @@
 // Cursors, pictures and files read by what they hold; the shared picture limit.
-#include "icon/bmp_reader.h"
+#include "formats/bmp_reader.h"
+#include "formats/ico_reader.h"
 #include "icon/clipboard_image.h"
-#include "icon/ico_reader.h"
 #include "icon/opened_picture.h"
 #include "icon/transfer.h"
 #include "test_support.h"
@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <cerrno>
 
+using namespace formats;
 using namespace icon;
 using namespace surface;
 using icon_test::fixture;
@@ -180,7 +181,7 @@ TEST(OpenByContent, FilesNothingReadsAreRefusedNamingTheFile) {
 
 TEST(PictureLimit, PicturesBeyond64MegapixelsAreTooLargeWithoutBeingDecoded) {
     QTemporaryDir dir;
-    const QString tooLarge = messages::pictureTooLarge(kMaxPicturePixels);
+    const QString tooLarge = messages::pictureTooLarge(files::kMaxPicturePixels);
     ASSERT_EQ(tooLarge, QStringLiteral("Picture is too large: the limit is 64 megapixels"));
     const QString cases[] = {
         writeFile(dir, "huge.png", pngClaiming(100000, 100000)),

@@ -1,9 +1,10 @@
 #include "../tools/grid_fixture.h"
-#include "icon/ico_writer.h"
+#include "formats/ico_writer.h"
 #include "icon/preview.h"
 
 #include <gtest/gtest.h>
 
+using namespace formats;
 using namespace icon;
 using namespace surface;
 

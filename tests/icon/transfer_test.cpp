@@ -1,5 +1,5 @@
 #include "../tools/grid_fixture.h"
-#include "icon/ico_writer.h"
+#include "formats/ico_writer.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -10,23 +10,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace formats;
 using namespace icon;
 using namespace surface;
-
-TEST(Transfer, ExtensionDecidesHowAFileIsRead) {
-    struct Case {
-        const char* path;
-        const char* ext;
-    };
-    const Case cases[] = {
-        {"a.ico", ".ICO"},     {"A.ICO", ".ICO"},     {"pic.Ico", ".ICO"},
-        {"x.bmp", ".BMP"},     {"x.ico.bak", ".BAK"}, {"noext", ""},
-        {"dir.v2/name", ""},   {"c:name", ""},        {"dir\\x.ico", ".ICO"},
-        {"dir.ico\\name", ""}, {"d:\\a.b:c", ""},     {"f.\u00e9co", ".\u00e9CO"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(extensionOf(QString::fromUtf8(c.path)), QString::fromUtf8(c.ext)) << c.path;
-}
 
 namespace {
 
@@ -52,7 +38,7 @@ TEST(Transfer, SavedPicturesOpenToTheSameCells) {
         Raster pre(32, 32);
         UpdatePreview(saved.image1, pre);
         const QString path = dir.filePath("round.ico");
-        writeFileReplacing(path, encodeIco(composeIcon(pre, clWhite).icon()));
+        files::writeFileReplacing(path, encodeIco(composeIcon(pre, clWhite).icon()));
 
         // Transparent cells come back in the transparent colour current at opening.
         GridFixture opened;

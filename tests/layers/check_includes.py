@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Holds src/ to its README: every folder there is listed, includes only itself and the folders
-it names, and no files include each other, however long the way round."""
+it names, and no files include each other, however long the way round. A header and its source
+count as one file: a source that includes what includes its header goes round too."""
 import pathlib
 import re
 import sys
@@ -29,10 +30,12 @@ for path in sorted(src.glob("*/*")):
     if path.suffix not in (".h", ".cpp"):
         continue
     name = f"{path.parent.name}/{path.name}"
-    edges[name] = []
+    unit = name.rsplit(".", 1)[0]
+    edges.setdefault(unit, [])
     for target_folder, target_file in include.findall(path.read_text(encoding="utf-8")):
         target = f"{target_folder}/{target_file}"
-        edges[name].append(target)
+        if target.rsplit(".", 1)[0] != unit:
+            edges[unit].append(target.rsplit(".", 1)[0])
         if target_folder not in allowed.get(path.parent.name, set()):
             faults.append(f"{name} includes {target}: {path.parent.name}/ may not use {target_folder}/")
         if not (src / target).is_file():

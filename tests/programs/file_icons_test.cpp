@@ -1,5 +1,6 @@
 // Every icon of a file, as the window lists and opens them.
-#include "icon/ico_reader.h"
+#include "formats/ico_reader.h"
+#include "icon/icon_family.h"
 #include "icon/transfer.h"
 #include "programs/file_icons.h"
 #include "programs_support.h"

@@ -1,5 +1,6 @@
 // The icon groups of the PE32, PE32+ and NE fixtures: their order, names and .ico files.
-#include "icon/ico_reader.h"
+#include "formats/ico_reader.h"
+#include "icon/icon_family.h"
 #include "programs/program_icons.h"
 #include "programs/resource_directory.h"
 #include "programs_support.h"

@@ -1,6 +1,7 @@
 // Cross-check with an independent reader, icoutils' wrestool: the same icon groups in the same
 // order, and the same .ico files.
-#include "icon/ico_reader.h"
+#include "formats/ico_reader.h"
+#include "icon/icon_family.h"
 #include "pe_layout.h"
 #include "programs/program_icons.h"
 #include "programs_support.h"

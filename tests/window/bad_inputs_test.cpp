@@ -1,7 +1,7 @@
 // Files the window cannot read, given at start, through Open or dropped: each is reported at once
 // with its name and why, and the drawing stays.
-#include "../icon/special_files.h"
 #include "desktop/error_report.h"
+#include "special_files.h"
 #include "surface/editor_error.h"
 #include "window_test_support.h"
 

@@ -1,7 +1,7 @@
 // Closing: the question about unsaved changes, and a settings store that cannot be written.
 #include "desktop/save_changes_question.h"
+#include "formats/ico_writer.h"
 #include "grid/geometry.h"
-#include "icon/ico_writer.h"
 #include "test_settings.h"
 #include "tools/shift_state.h"
 #include "widgets/image_view.h"
@@ -121,7 +121,7 @@ TEST(Closing, EachAnswer) {
         EXPECT_EQ(s.w.isVisible(), !c.closes) << c.name;
         EXPECT_EQ(QFile::exists(path), c.written) << c.name;
         if (c.written) {
-            EXPECT_EQ(fileBytes(path), icon::encodeIco(s.w.ImIcon->icon())) << c.name;
+            EXPECT_EQ(fileBytes(path), formats::encodeIco(s.w.ImIcon->icon())) << c.name;
         }
         const QStringList expectedReports =
             c.saveAs && !c.written && c.answer == SaveChangesAnswer::Save

@@ -1,6 +1,6 @@
 // Redo, copy and paste, and the keys while a button is held on the grid.
+#include "formats/ico_writer.h"
 #include "grid/geometry.h"
-#include "icon/ico_writer.h"
 #include "tools/shift_state.h"
 #include "widgets/image_view.h"
 #include "widgets/shape.h"

@@ -1,6 +1,6 @@
 // What the handlers do to the picture, the previews, the history and the files.
+#include "formats/ico_writer.h"
 #include "grid/geometry.h"
-#include "icon/ico_writer.h"
 #include "surface/editor_error.h"
 #include "tools/shift_state.h"
 #include "url_recorder.h"
@@ -273,7 +273,7 @@ TEST(Save, WritesTheRefreshedIconAndFailuresKeepTheFile) {
     s.w.BuSaveClick();
     const QByteArray saved = fileBytes(path);
     ASSERT_EQ(saved.size(), 766);
-    EXPECT_EQ(saved, icon::encodeIco(s.w.ImIcon->icon()));
+    EXPECT_EQ(saved, formats::encodeIco(s.w.ImIcon->icon()));
     s.w.BuSaveClick();
     EXPECT_EQ(fileBytes(path), saved) << "saving twice gives the same file";
     EXPECT_EQ(s.w.dialogs().saveFileName(), path);

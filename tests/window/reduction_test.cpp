@@ -1,6 +1,6 @@
 // How a picture's colours come down to the table's when it is opened, dropped or pasted: the
 // user's choice among three ways, remembered, and no question where there is nothing to choose.
-#include "icon/picture_fit.h"
+#include "colour/picture_fit.h"
 #include "test_settings.h"
 #include "widgets/shape.h"
 #include "window_test_support.h"
@@ -49,8 +49,8 @@ class Reduction : public ::testing::Test {
 };
 
 TEST_F(Reduction, OpenShowsTheThreeWaysTakesTheChosenAndRemembersIt) {
-    const icon::Dither ways[] = {icon::Dither::None, icon::Dither::Ordered,
-                                 icon::Dither::Diffusion};
+    const colour::Dither ways[] = {colour::Dither::None, colour::Dither::Ordered,
+                                   colour::Dither::Diffusion};
     std::size_t last = 0;
     for (std::size_t answer : {2u, 1u, 0u}) {
         ScriptedWindow s;
@@ -62,7 +62,7 @@ TEST_F(Reduction, OpenShowsTheThreeWaysTakesTheChosenAndRemembersIt) {
         ASSERT_EQ(s.dialogs->reductionsShown.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(s.dialogs->reductionsShown[i],
-                      icon::paletteCells(gradient(), clWhite, ways[i]))
+                      colour::paletteCells(gradient(), clWhite, ways[i]))
                 << "way " << i << " shown as it would come out";
         EXPECT_EQ(cells(s.w), s.dialogs->reductionsShown[answer]) << "way " << answer;
         EXPECT_EQ(storedReduction().toInt(), int(answer));
@@ -99,14 +99,14 @@ TEST_F(Reduction, DropAndPasteAskToo) {
     s.dialogs->reductionAnswer = 1;
     s.w.openDroppedFile(gradientPath);
     EXPECT_EQ(s.dialogs->reductionAsked, 1);
-    EXPECT_EQ(cells(s.w), icon::paletteCells(gradient(), clWhite, icon::Dither::Ordered));
+    EXPECT_EQ(cells(s.w), colour::paletteCells(gradient(), clWhite, colour::Dither::Ordered));
 
     s.dialogs->reductionAnswer = 2;
     QApplication::clipboard()->setImage(gradient());
     s.w.pasteIcon();
     EXPECT_EQ(s.dialogs->reductionAsked, 2);
     EXPECT_EQ(s.dialogs->reductionSelected, 1u);
-    EXPECT_EQ(cells(s.w), icon::paletteCells(gradient(), clWhite, icon::Dither::Diffusion));
+    EXPECT_EQ(cells(s.w), colour::paletteCells(gradient(), clWhite, colour::Dither::Diffusion));
 }
 
 TEST_F(Reduction, APictureInTableColoursOpensUnchangedWithoutAQuestion) {

@@ -1,8 +1,8 @@
 // The icon's sizes in the window: drawn on the grid one at a time, shown side by side in the
 // strip, added and removed through the menu, undone across sizes, and saved as one file.
 #include "access/keyboard_access.h"
+#include "formats/ico_writer.h"
 #include "grid/cell_layout.h"
-#include "icon/ico_writer.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/size_strip.h"
@@ -378,11 +378,11 @@ TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
         QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
         c.fill(toQRgb(color));
         m.fill(toQRgb(clBlack));
-        return icon::storedImageOf(IconImage(c, m));
+        return formats::storedImageOf(IconImage(c, m));
     };
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(icon::composeIcoFile(std::vector<icon::StoredIcoImage>{
+    f.write(formats::composeIcoFile(std::vector<formats::StoredIcoImage>{
         flat(16, clBlue), flat(20, clRed), flat(32, clGreen), flat(64, clNavy)}));
     f.close();
     ScriptedWindow s;
