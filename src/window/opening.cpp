@@ -9,6 +9,8 @@
 #include "widgets/image_view.h"
 #include "window/main_window.h"
 
+#include <QDir>
+
 namespace window {
 
 namespace {
@@ -77,7 +79,9 @@ void TZumbel::openDroppedFile(const QString& path) {
 
 void TZumbel::openStartupFile() {
     const QString path = desktop::startupPath(arguments_);
-    dialogs().setSaveFileName(path);
+    // Read by the name given, so that messages name it as the user wrote it; saved where it lies.
+    const QString savedAs = desktop::startupFileIn(path, QDir::currentPath());
+    dialogs().setSaveFileName(savedAs);
     if (path.isEmpty())
         return;
     if (files::extensionOf(path) == QLatin1String(".ICO")) {
@@ -91,7 +95,7 @@ void TZumbel::openStartupFile() {
         return;
     }
     // Any other file opens as Open opens it; saving it never writes an icon over the picture.
-    dialogs().setSaveFileName(iconNameFor(path));
+    dialogs().setSaveFileName(iconNameFor(savedAs));
     if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path)) {
         placePicture(*picture);
         adoptFamily(*picture);

@@ -6,6 +6,7 @@
 #include "surface/editor_error.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -55,6 +56,35 @@ TEST(ConvertList, OneLinePerIconInResourceOrder) {
         EXPECT_EQ(r.err, QString());
         EXPECT_EQ(r.out, c.lines.join(u'\n') + u'\n');
     }
+}
+
+// A picture is listed at the size the file gives it, not the size it is fitted to on the grid.
+TEST(ConvertList, APictureIsListedAtItsOwnSize) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 30, 40, 255));
+    struct Case {
+        const char* name;
+        const char* format;
+        const char* line;
+    };
+    const Case cases[] = {{"wide.png", "PNG", "1 - 64x48"},
+                          {"wide.jpg", "JPEG", "1 - 64x48"},
+                          {"wide.picture", "PNG", "1 - 64x48"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = d.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(picture.save(path, c.format));
+        const Outcome r = runCommand({"--list", path});
+        EXPECT_EQ(r.status, convert::kAllConverted);
+        EXPECT_EQ(r.err, QString());
+        EXPECT_EQ(r.out, QString::fromLatin1(c.line) + u'\n');
+    }
+    // A drawing gives the size it declares.
+    const Outcome svg = runCommand({"--list", fixture("picture.svg")});
+    EXPECT_EQ(svg.status, convert::kAllConverted);
+    EXPECT_EQ(svg.out, QStringLiteral("1 - 100x50\n"));
 }
 
 TEST(ConvertList, AFileThatCannotBeReadIsReportedAndTheOthersListed) {
@@ -183,7 +213,8 @@ TEST(ConvertDamagedIcon, IsNamedByItsPlaceFromOne) {
     const Outcome listed = runCommand({"--list", icl});
     EXPECT_EQ(listed.status, convert::kSomeFailed);
     EXPECT_EQ(listed.err, damaged);
-    EXPECT_EQ(listed.out, "2 1 16x16x32:png 32x32x32:png 48x48x32:png\n3 5 16x16x32:png 48x48x32:png\n");
+    EXPECT_EQ(listed.out,
+              "2 1 16x16x32:png 32x32x32:png 48x48x32:png\n3 5 16x16x32:png 48x48x32:png\n");
 
     QTemporaryDir out;
     const Outcome written = runCommand({"-d", out.path(), icl});

@@ -396,6 +396,32 @@ TEST(StartupFile, OpensAnIconNamedAfterTheProgram) {
     EXPECT_EQ(w.dialogs().openFileName(), QString()) << "not opened through the dialog";
 }
 
+// A file named relative to the folder the program was started in is saved there, not to a
+// namesake in the folder the dialog happens to show.
+TEST(StartupFile, ARelativeNameIsSavedInTheFolderItWasNamedIn) {
+    OpenFixture f;
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir("work"));
+    const QString icon = f.savedIcon();
+    ASSERT_TRUE(QFile::rename(icon, f.dir.filePath("work/fam2.ico")));
+    f.file("work/pic.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(f.dir.path()));
+    struct Case {
+        const char* named;
+        const char* savedAs;
+        int red; // the red cell (red, red) of what it holds, opened
+    };
+    const Case cases[] = {{"work/fam2.ico", "work/fam2.ico", 2},
+                          {"work/pic.bmp", "work/pic.ico", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        app_test::ScriptedWindow s({"iconedit", QString::fromLatin1(c.named)});
+        EXPECT_EQ(cellOf(s.w, c.red, c.red), clRed);
+        EXPECT_EQ(s.w.dialogs().saveFileName(), f.dir.filePath(c.savedAs));
+    }
+    QDir::setCurrent(before);
+}
+
 TEST(StartupFile, OtherFilesOpenAsOpenOpensThemAndAMissingIconIsReported) {
     OpenFixture f;
     const QString bmp = f.file("pic.bmp", app_test::fileBytes(ICON_FIXTURES_DIR "/bmp_24bit.bmp"));
