@@ -441,6 +441,22 @@ of an icon that cannot be read are named on stderr and left out.
 stderr genannt und weggelassen.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d legt ORDNER nicht an: ein Ordner, der fehlt oder nicht beschreibbar ist,
+wird einmal gemeldet, und nichts wird umgewandelt.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

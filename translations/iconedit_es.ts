@@ -438,6 +438,22 @@ of an icon that cannot be read are named on stderr and left out.
 imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d no crea CARPETA: una que no existe o en la que no se puede escribir se
+indica una vez y no se convierte nada.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>No se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -442,6 +442,22 @@ of an icon that cannot be read are named on stderr and left out.
 images illisibles d&apos;une icône sont nommées sur stderr et laissées de côté.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d ne crée pas DOSSIER&#xa0;: un dossier absent ou où l&apos;on ne peut pas écrire est
+signalé une fois, et rien n&apos;est converti.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -439,6 +439,22 @@ immagini di un&apos;icona che non si possono leggere sono indicate su stderr e
 tralasciate.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d non crea CARTELLA: una che non esiste o in cui non si può scrivere viene
+segnalata una volta e non si converte nulla.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -439,6 +439,22 @@ of an icon that cannot be read are named on stderr and left out.
 obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d nie tworzy KATALOGU: katalog, którego nie ma lub do którego nie można
+pisać, jest zgłaszany raz i nic nie jest konwertowane.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>Nie można zapisać w katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standardowe wyjście</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

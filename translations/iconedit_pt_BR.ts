@@ -439,6 +439,22 @@ imagens de um ícone que não podem ser lidas são nomeadas em stderr e deixadas
 de fora.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d não cria PASTA: uma que não existe ou em que não se pode escrever é
+informada uma vez, e nada é convertido.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>Não foi possível gravar na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>saída padrão</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -443,6 +443,22 @@ of an icon that cannot be read are named on stderr and left out.
 называются в stderr и пропускаются.
 </translation>
     </message>
+    <message>
+        <source>-d does not make FOLDER: one that is not there, or cannot be written into, is
+reported once and nothing is converted.
+</source>
+        <translation>-d не создаёт ПАПКУ: папка, которой нет или в которую нельзя писать,
+упоминается один раз, и ничего не преобразуется.
+</translation>
+    </message>
+    <message>
+        <source>Cannot write into folder %1: %2</source>
+        <translation>Не удаётся записать в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

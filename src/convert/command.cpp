@@ -3,6 +3,7 @@
 #include "convert/conversion.h"
 #include "convert/in_order.h"
 #include "convert/listing.h"
+#include "convert/report_line.h"
 #include "files/file_write.h"
 #include "icon/family_sizes.h"
 #include "surface/editor_error.h"
@@ -12,12 +13,30 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace convert {
 
 namespace {
 
 const QString kProgram = QStringLiteral("iconedit-convert");
+
+// Why nothing can be written into `folder`, in the system's words; empty when it can be.
+QString whyNoFolder(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return surface::messages::systemReason(errno);
+    if (!S_ISDIR(st.st_mode))
+        return surface::messages::systemReason(ENOTDIR);
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        return surface::messages::systemReason(errno);
+    return {};
+}
 
 UsageError usage(const QString& message) {
     return {kProgram + QStringLiteral(": ") + message};
@@ -258,6 +277,10 @@ QString helpText() {
             "Converter",
             "An image stored as PNG is listed with :png after it (256x256x32:png); images\n"
             "of an icon that cannot be read are named on stderr and left out.\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "-d does not make FOLDER: one that is not there, or cannot be written into, is\n"
+            "reported once and nothing is converted.\n"),
     };
     QString help;
     for (const char* piece : kPieces) {
@@ -272,9 +295,24 @@ QString versionText() {
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    // By its descriptor and unbuffered: each write reaches the system at once, and its failure
+    // ("No space left on device") is seen where it happens, not lost in a buffer at exit.
     QFile standardOutput;
-    standardOutput.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return run(arguments, out, err, standardOutput);
+    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    int status = run(arguments, out, err, standardOutput);
+    // The help, the version and the list go through `out`: written out and checked like any
+    // output, so that a full disk is no success.
+    out.flush();
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        err << reportLine(standardOutputName(),
+                          surface::messages::streamWriteError() + QStringLiteral(": ") +
+                              surface::messages::systemReason(error ? error : EIO))
+            << u'\n';
+        err.flush();
+        status = std::max(status, int(kSomeFailed));
+    }
+    return status;
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice& iconOut) {
@@ -297,19 +335,33 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;
     auto report = [&](const QString& input, const QString& message) {
-        err << input << QStringLiteral(": ") << message << u'\n';
+        err << reportLine(input, message) << u'\n';
         err.flush();
         status = kSomeFailed;
     };
     // Writing that fails part way is the output's failure: named by the output, with the
-    // system's reason ("No space left on device"). Other failures name the output themselves.
+    // system's reason ("No space left on device"). Other failures name the output themselves,
+    // and the reason after it.
     auto reportWrite = [&](const QString& source, const QString& output, const QString& message,
                            const QString& reason) {
-        if (reason.isEmpty() || message != surface::messages::streamWriteError())
+        if (reason.isEmpty())
             report(source, message);
+        else if (message != surface::messages::streamWriteError())
+            report(source, message + QStringLiteral(": ") + reason);
         else
             report(output, message + QStringLiteral(": ") + reason);
     };
+    // A folder that is not there, or cannot be written into, is said once rather than once for
+    // every input; nothing is converted.
+    if (!c.folder.isEmpty()) {
+        if (const QString why = whyNoFolder(c.folder); !why.isEmpty()) {
+            err << QCoreApplication::translate("Converter", "Cannot write into folder %1: %2")
+                       .arg(c.folder, why)
+                << u'\n';
+            err.flush();
+            return kSomeFailed;
+        }
+    }
     // Every icon file goes to a temporary file beside its target at once; they reach the disk
     // and their names together at the end, so a long list pays for the disk once.
     files::FileBatch batch;
@@ -342,7 +394,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                     if (!each.error.isEmpty())
                         report(source, each.error);
                     else if (iconOut.write(each.iconFile) != each.iconFile.size())
-                        report(source, surface::messages::streamWriteError());
+                        report(standardOutputName(), surface::messages::streamWriteError() +
+                                                         QStringLiteral(": ") +
+                                                         iconOut.errorString());
                     continue;
                 }
                 const QString output =

@@ -1,6 +1,7 @@
 #include "convert/in_order.h"
 
 #include "convert/conversion.h"
+#include "convert/report_line.h"
 #include "surface/editor_error.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
     try {
         return {converter.iconFilesOf(input, transColor, index, dither), {}};
     } catch (const surface::EditorError& error) {
-        return {{}, error.message()};
+        return {{}, failureOf(error, input)};
     } catch (const std::exception& error) {
         return {{}, QString::fromUtf8(error.what())};
     }

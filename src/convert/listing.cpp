@@ -1,6 +1,7 @@
 #include "convert/listing.h"
 
 #include "convert/conversion.h"
+#include "convert/report_line.h"
 
 #include "files/file_read.h"
 #include "formats/file_kind.h"
@@ -89,8 +90,9 @@ bool listIcons(const QStringList& paths, QTextStream& out, QTextStream& err) {
             icons = listedIconsOf(path);
         } catch (const std::exception& e) {
             const auto* editorError = dynamic_cast<const EditorError*>(&e);
-            err << path << QStringLiteral(": ")
-                << (editorError ? editorError->message() : QString::fromUtf8(e.what())) << u'\n';
+            err << reportLine(path, editorError ? failureOf(*editorError, path)
+                                                : QString::fromUtf8(e.what()))
+                << u'\n';
             err.flush();
             all = false;
             continue;

@@ -49,8 +49,13 @@ bool writtenInPlace(const QString& path, const QFileInfo& target, const QByteArr
     // No O_CREAT: if it has gone meanwhile, nothing is made in its place.
     const int fd = ::open(native.constData(),
                           O_WRONLY | O_NOCTTY | O_CLOEXEC | (waitForReader ? 0 : O_NONBLOCK));
-    if (fd < 0)
-        throw EditorError(messages::cannotCreateFile(path), messages::systemReason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        // A socket is never opened as a file: said as what it is, as an input socket is.
+        if (error == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            throw EditorError(messages::cannotCreateFile(path), messages::isSocket());
+        throw EditorError(messages::cannotCreateFile(path), messages::systemReason(error));
+    }
     // Once a reader is there, the bytes are written as to any pipe.
     if (!waitForReader)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

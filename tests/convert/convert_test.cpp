@@ -167,13 +167,13 @@ TEST(Convert, ABadInputIsReportedAndTheOthersStillConvert) {
     EXPECT_EQ(r.status, convert::kSomeFailed);
     EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{
-                  missing + ": " + messages::cannotOpenFile(missing),
+                  messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
                   empty + ": " + messages::streamReadError(),
                   garbage + ": " + messages::iconNotValid(),
                   cursor + ": " + messages::iconNotValid(),
                   notBmp + ": " + messages::bitmapNotValid(),
-                  folder + ": " + messages::cannotOpenFile(folder),
-                  notes + ": " + messages::fileNotReadable(notes),
+                  messages::cannotOpenFile(folder, messages::systemReason(EISDIR)),
+                  messages::fileNotReadable(notes),
               }));
     QStringList written = QDir(out.path()).entryList(QDir::Files);
     written.sort();
@@ -252,19 +252,19 @@ TEST(Convert, AnOutputThatCannotBeWrittenFails) {
     d.mkdir("taken.ico");
     const QString noFolder = d.filePath("no/such");
     const QString input = fixture("bmp_24bit.bmp");
-    struct Case {
-        QStringList args;
-        QString target;
-    };
-    const Case cases[] = {
-        {{input, "-d", noFolder}, QDir(noFolder).filePath("bmp_24bit.ico")},
-        {{input, "-o", d.filePath("taken.ico")}, d.filePath("taken.ico")},
-    };
-    for (const Case& c : cases) {
-        const Outcome r = runCommand(c.args);
-        EXPECT_EQ(r.status, convert::kSomeFailed) << c.target.toStdString();
-        EXPECT_EQ(r.err, input + ": " + messages::cannotCreateFile(c.target) + "\n");
-    }
+    // A folder that is not there is said once, whatever the number of inputs.
+    const Outcome r = runCommand({input, fixture("ico_4bit.ico"), "-d", noFolder});
+    EXPECT_EQ(r.status, convert::kSomeFailed);
+    EXPECT_EQ(r.err, "Cannot write into folder " + noFolder + ": " +
+                         messages::systemReason(ENOENT) + "\n");
+    const QString file = writeFile(d, "plain", "x");
+    const Outcome intoFile = runCommand({input, "-d", file});
+    EXPECT_EQ(intoFile.err,
+              "Cannot write into folder " + file + ": " + messages::systemReason(ENOTDIR) + "\n");
+    QFile::remove(file);
+    const Outcome taken = runCommand({input, "-o", d.filePath("taken.ico")});
+    EXPECT_EQ(taken.status, convert::kSomeFailed);
+    EXPECT_EQ(taken.err, input + ": " + messages::cannotCreateFile(d.filePath("taken.ico")) + "\n");
     EXPECT_TRUE(QFileInfo(d.filePath("taken.ico")).isDir());
     EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.ico"});
 }
@@ -376,8 +376,34 @@ TEST(Convert, ADashAsTheOutputWritesTheIconToStandardOutput) {
     const QString missing = dir.filePath("missing.bmp");
     const Outcome failed = runCommand({missing, "-o", "-"}, &nothing);
     EXPECT_EQ(failed.status, convert::kSomeFailed);
-    EXPECT_EQ(failed.err, missing + ": " + messages::cannotOpenFile(missing) + "\n");
+    EXPECT_EQ(failed.err, messages::cannotOpenFile(missing, messages::systemReason(ENOENT)) + "\n");
     EXPECT_TRUE(nothing.data().isEmpty());
+}
+
+namespace {
+
+// Standard output on a full disk: every write fails, with the system's reason.
+class FullDevice : public QIODevice {
+  public:
+    FullDevice() {
+        open(QIODevice::WriteOnly);
+        setErrorString(QStringLiteral("No space left on device"));
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+} // namespace
+
+// A write to standard output that fails is no success, and says where and why.
+TEST(Convert, AFailedWriteToStandardOutputFailsAndSaysWhy) {
+    FullDevice full;
+    const Outcome r = runCommand({fixture("ico_4bit.ico"), "-o", "-"}, &full);
+    EXPECT_EQ(r.status, convert::kSomeFailed);
+    EXPECT_EQ(r.err,
+              "standard output: " + messages::streamWriteError() + ": No space left on device\n");
 }
 
 // An output that is a named pipe or a device is written in place and stays what it is.

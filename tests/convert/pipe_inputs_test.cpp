@@ -94,14 +94,13 @@ TEST(ConvertPipes, InputsAndOutputsThatCannotBeUsedSayWhy) {
     ASSERT_TRUE(socket.made());
     const QString socketPath = d.filePath("socket");
 
+    d.mkdir("out");
     const Outcome r = runCommand({"-d", d.filePath("out"), folder, missing, socketPath});
     EXPECT_EQ(r.status, convert::kSomeFailed);
-    EXPECT_EQ(
-        r.err.split(u'\n', Qt::SkipEmptyParts),
-        (QStringList{
-            folder + ": " + messages::cannotOpenFile(folder, messages::systemReason(EISDIR)),
-            missing + ": " + messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
-            socketPath + ": " + messages::cannotOpenFile(socketPath, messages::isSocket())}));
+    EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{messages::cannotOpenFile(folder, messages::systemReason(EISDIR)),
+                           messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
+                           messages::cannotOpenFile(socketPath, messages::isSocket())}));
 
     // An output that is a folder, or a socket, is not replaced.
     const Outcome toFolder = runCommand({input, "-o", folder});
@@ -109,7 +108,8 @@ TEST(ConvertPipes, InputsAndOutputsThatCannotBeUsedSayWhy) {
     EXPECT_EQ(toFolder.err, input + ": " + messages::cannotCreateFile(folder) + "\n");
     const Outcome toSocket = runCommand({input, "-o", socketPath});
     EXPECT_EQ(toSocket.status, convert::kSomeFailed);
-    EXPECT_EQ(toSocket.err, input + ": " + messages::cannotCreateFile(socketPath) + "\n");
+    EXPECT_EQ(toSocket.err, input + ": " + messages::cannotCreateFile(socketPath) + ": " +
+                                messages::isSocket() + "\n");
     EXPECT_EQ(icon_test::nodeKind(socketPath), "socket");
 }
 

@@ -96,11 +96,10 @@ TEST(ConvertList, AFileThatCannotBeReadIsReportedAndTheOthersListed) {
     const QString icl = programFixture("ne_library.icl");
     const Outcome r = runCommand({"--list", missing, fixture("ico_4bit.ico"), notes, garbage, icl});
     EXPECT_EQ(r.status, convert::kSomeFailed);
-    EXPECT_EQ(r.err.split(u'\n', Qt::SkipEmptyParts),
-              (QStringList{missing + ": " +
-                               messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
-                           notes + ": " + messages::fileNotReadable(notes),
-                           garbage + ": " + messages::iconNotValid()}));
+    EXPECT_EQ(
+        r.err.split(u'\n', Qt::SkipEmptyParts),
+        (QStringList{messages::cannotOpenFile(missing, messages::systemReason(ENOENT)),
+                     messages::fileNotReadable(notes), garbage + ": " + messages::iconNotValid()}));
     EXPECT_EQ(r.out.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{fixture("ico_4bit.ico") + ": 1 - 32x32x4", icl + ": 1 BIRD 32x32x4",
                            icl + ": 2 1 16x16x32:png 32x32x32:png 48x48x32:png",

@@ -36,12 +36,40 @@ expect_failure() {
     grep -qxF -- "$expected" "$work/err" || fail "$* said: $(cat "$work/err")"
 }
 mkdir "$work/folder"
-expect_failure "$work/folder: Cannot open file $work/folder: Is a directory" \
+expect_failure "Cannot open file $work/folder: Is a directory" \
     "$convert" "$work/folder" -o "$work/out.ico"
-expect_failure "$work/gone.png: Cannot open file $work/gone.png: No such file or directory" \
+expect_failure "Cannot open file $work/gone.png: No such file or directory" \
     "$convert" "$work/gone.png" -o "$work/out.ico"
+expect_failure "Cannot open file $work/gone.ico: No such file or directory" \
+    "$convert" "$work/gone.ico" -o "$work/out.ico"
 if [ -w /dev/full ]; then
     expect_failure "/dev/full: Stream write error: No space left on device" \
         "$convert" "$icon" -o /dev/full
+    # Standard output is checked as any output is, for the icon and for the list.
+    expect_failure "standard output: Stream write error: No space left on device" \
+        sh -c '"$1" "$2" -o - >/dev/full' sh "$convert" "$icon"
+    expect_failure "standard output: Stream write error: No space left on device" \
+        sh -c '"$1" --list "$2" >/dev/full' sh "$convert" "$icon"
 fi
+
+# One line for each failure, in the converter's words alone: a folder that is not there is
+# said once, and a damaged picture brings no message of the library that read it.
+only_line() {
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "$* said more than one line: $(cat "$work/err")"
+}
+expect_failure "Cannot write into folder $work/none: No such file or directory" \
+    "$convert" "$icon" "$icon" "$icon" -d "$work/none"
+only_line "-d $work/none"
+python3 - "$work/cut.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = b"".join(b"\0" + bytes(range(192)) for _ in range(64))
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 2, 0, 0, 0))
+       + chunk(b"IDAT", zlib.compress(rows, 0)) + chunk(b"IEND", b""))
+open(sys.argv[1], "wb").write(png[: len(png) // 2])
+PY
+expect_failure "Cannot read file $work/cut.png: no icon, cursor, bitmap or picture was found in it" \
+    "$convert" "$work/cut.png" -o "$work/out.ico"
+only_line "$work/cut.png"
 echo "converter_pipes: standard input, /dev/stdin and <(...) convert; failures name the file"
