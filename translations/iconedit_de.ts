@@ -457,6 +457,16 @@ wird einmal gemeldet, und nichts wird umgewandelt.
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Ohne --transparent erhält ein Bild mit durchsichtigen Pixeln, dessen übrige
+Pixel Weiß brauchen, die Farbe, die sie am wenigsten brauchen, als
+transparente Farbe, wie der Editor es beim Öffnen tut.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -522,6 +532,10 @@ wird einmal gemeldet, und nichts wird umgewandelt.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Alle Symbole und Bilder</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>Die transparente Farbe wird %1, die Farbe, die dieses Bild am wenigsten braucht, damit keine seiner Farben verloren geht.</translation>
     </message>
 </context>
 <context>

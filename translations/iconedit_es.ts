@@ -454,6 +454,16 @@ indica una vez y no se convierte nada.
         <source>standard output</source>
         <translation>salida estándar</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Sin --transparent, una imagen con píxeles transparentes cuyos otros píxeles
+necesitan el blanco recibe como color transparente el que menos necesitan,
+como hace el editor al abrirla.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -519,6 +529,10 @@ indica una vez y no se convierte nada.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Todos los iconos e imágenes</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>El color transparente pasa a ser %1, el color que esta imagen menos necesita, para que no se pierda ninguno de sus colores.</translation>
     </message>
 </context>
 <context>

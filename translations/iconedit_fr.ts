@@ -458,6 +458,16 @@ signalé une fois, et rien n&apos;est converti.
         <source>standard output</source>
         <translation>sortie standard</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Sans --transparent, une image aux pixels transparents dont les autres pixels
+ont besoin du blanc reçoit comme couleur transparente celle dont ils ont le
+moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -523,6 +533,10 @@ signalé une fois, et rien n&apos;est converti.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Toutes les icônes et images</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>La couleur transparente devient %1, la couleur dont cette image a le moins besoin, afin qu&apos;aucune de ses couleurs ne soit perdue.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,16 @@ segnalata una volta e non si converte nulla.
         <source>standard output</source>
         <translation>standard output</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Senza --transparent, un&apos;immagine con pixel trasparenti i cui altri pixel
+hanno bisogno del bianco riceve come colore trasparente quello di cui hanno
+meno bisogno, come fa l&apos;editor quando ne apre una.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -520,6 +530,10 @@ segnalata una volta e non si converte nulla.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Tutte le icone e immagini</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>Il colore trasparente diventa %1, il colore di cui questa immagine ha meno bisogno, perché nessuno dei suoi colori vada perso.</translation>
     </message>
 </context>
 <context>

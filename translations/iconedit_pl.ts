@@ -455,6 +455,16 @@ pisać, jest zgłaszany raz i nic nie jest konwertowane.
         <source>standard output</source>
         <translation>standardowe wyjście</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Bez --transparent obraz z przezroczystymi pikselami, którego pozostałe piksele
+potrzebują bieli, dostaje jako kolor przezroczysty ten, którego potrzebują
+najmniej, tak jak edytor robi przy otwieraniu.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -521,6 +531,10 @@ pisać, jest zgłaszany raz i nic nie jest konwertowane.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Wszystkie ikony i obrazy</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>Kolorem przezroczystym staje się %1, kolor najmniej potrzebny temu obrazowi, aby żaden z jego kolorów nie zginął.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,16 @@ informada uma vez, e nada é convertido.
         <source>standard output</source>
         <translation>saída padrão</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Sem --transparent, uma imagem com pixels transparentes cujos outros pixels
+precisam do branco recebe como cor transparente a que eles menos precisam,
+como o editor faz ao abri-la.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -520,6 +530,10 @@ informada uma vez, e nada é convertido.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Todos os ícones e imagens</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>A cor transparente passa a ser %1, a cor de que esta imagem menos precisa, para que nenhuma de suas cores se perca.</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,16 @@ reported once and nothing is converted.
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
+    <message>
+        <source>Without --transparent, a picture with see-through pixels whose other pixels
+need white is given the colour they need least as its transparent colour,
+as the editor does when it opens one.
+</source>
+        <translation>Без --transparent изображение с прозрачными пикселями, остальным пикселям
+которого нужен белый, получает прозрачным цвет, нужный им меньше всего,
+как делает редактор при открытии.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -525,6 +535,10 @@ reported once and nothing is converted.
     <message>
         <source>All Icons and Pictures</source>
         <translation>Все значки и изображения</translation>
+    </message>
+    <message>
+        <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
+        <translation>Прозрачным цветом становится %1 — цвет, который этому изображению нужен меньше всего, чтобы ни один из его цветов не потерялся.</translation>
     </message>
 </context>
 <context>

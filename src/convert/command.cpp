@@ -115,6 +115,7 @@ Request parseArguments(const QStringList& arguments) {
                     QCoreApplication::translate("Converter", "unknown colour %1 (one of: %2)")
                         .arg(*value, colorNames()));
             hasTransparent = true;
+            c.transparentGiven = true;
             c.transColor = *color;
         } else if (name == QStringLiteral("--index")) {
             if (c.index)
@@ -279,6 +280,11 @@ QString helpText() {
             "of an icon that cannot be read are named on stderr and left out.\n"),
         QT_TRANSLATE_NOOP(
             "Converter",
+            "Without --transparent, a picture with see-through pixels whose other pixels\n"
+            "need white is given the colour they need least as its transparent colour,\n"
+            "as the editor does when it opens one.\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
             "-d does not make FOLDER: one that is not there, or cannot be written into, is\n"
             "reported once and nothing is converted.\n"),
     };
@@ -430,7 +436,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                 }
             }
         },
-        c.sizes);
+        c.sizes, !c.transparentGiven);
     for (const files::FileBatch::Failure& failure : batch.commit())
         reportWrite(inputOf.value(failure.path), failure.path, failure.message, failure.reason);
     return status;

@@ -23,6 +23,8 @@ inline constexpr int kUsageError = 2;
 struct Conversion {
     QStringList inputs;
     surface::Color transColor = surface::clWhite;
+    // Whether --transparent gave it: otherwise a picture may bring its own, as opening one does.
+    bool transparentGiven = false;
     QString output; // -o: the one input's icon file
     QString folder; // -d: a folder for every input's icon file
     // --index: the icon of each input to convert, from 1; without it the first, or with -d every

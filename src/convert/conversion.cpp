@@ -1,5 +1,7 @@
 #include "convert/conversion.h"
 
+#include "colour/transparent_choice.h"
+
 #include "formats/ico_writer.h"
 #include "icon/family_sizes.h"
 #include "icon/family_writer.h"
@@ -63,8 +65,12 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
         if (each.error.isEmpty()) {
             icon::OpenedPicture picture = icons[i].picture;
             picture.dither = dither;
-            icon::placeOnTransfer(picture, imTrans_, transColor);
-            const surface::IconImage grid = icon::iconOfTransfer(imTrans_, transColor);
+            const Color placedWith =
+                picturesBringTransparent_ && picture.kind == icon::OpenedPicture::Kind::Picture
+                    ? colour::transparentColourFor(picture.picture, transColor)
+                    : transColor;
+            icon::placeOnTransfer(picture, imTrans_, placedWith);
+            const surface::IconImage grid = icon::iconOfTransfer(imTrans_, placedWith);
             // Opened and saved with nothing changed: the family's images stay as they were.
             const icon::IconFamily family = picture.kind == icon::OpenedPicture::Kind::Icon
                                                 ? picture.family

@@ -38,8 +38,11 @@ struct ConvertedIcon {
 class Converter {
   public:
     // `sizes`, when not empty, are the square sizes every icon file holds (encodeFamilyOfSizes);
-    // without them an icon file holds the sizes its icon has.
-    explicit Converter(std::vector<int> sizes = {}) : sizes_(std::move(sizes)) {}
+    // without them an icon file holds the sizes its icon has. With `picturesBringTransparent`, a
+    // picture that needs the transparent colour for opaque pixels is placed with the one it needs
+    // least (colour::transparentColourFor), as the window's Open places it.
+    explicit Converter(std::vector<int> sizes = {}, bool picturesBringTransparent = false)
+        : sizes_(std::move(sizes)), picturesBringTransparent_(picturesBringTransparent) {}
 
     // The .ico files the editor saves after opening icons of `input` with `transColor` as the
     // transparent colour: the input (openInput) is read as the window reads a file
@@ -61,6 +64,7 @@ class Converter {
 
   private:
     std::vector<int> sizes_;
+    bool picturesBringTransparent_ = false;
     surface::Raster imTrans_{32, 32};
 };
 

@@ -58,10 +58,11 @@ class Dialogs {
     }
     // Shows a picture reduced to the 16 colours in each of the ways the program offers (nearest
     // colours, ordered dithering, error diffusion, in that order), `selected` selected, and waits
-    // for a choice: the index of the way taken, or nothing when the user cancels.
+    // for a choice: the index of the way taken, or nothing when the user cancels. A `note`, when
+    // given, is shown under the question.
     std::optional<std::size_t> chooseReduction(const std::vector<QImage>& results,
-                                               std::size_t selected) {
-        return runReductionChooser(results, selected);
+                                               std::size_t selected, const QString& note = {}) {
+        return runReductionChooser(results, selected, note);
     }
 
   protected:
@@ -71,7 +72,8 @@ class Dialogs {
     virtual SaveChangesAnswer runSaveChangesQuestion() = 0;
     virtual std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) = 0;
     virtual std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
-                                                           std::size_t selected) = 0;
+                                                           std::size_t selected,
+                                                           const QString& note) = 0;
 
   private:
     QString openInitialDir_;

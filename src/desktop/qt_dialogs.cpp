@@ -45,8 +45,9 @@ std::optional<std::size_t> QtDialogs::runIconChooser(const std::vector<IconChoic
 }
 
 std::optional<std::size_t> QtDialogs::runReductionChooser(const std::vector<QImage>& results,
-                                                          std::size_t selected) {
-    ReductionChooser chooser(results, selected, parent_);
+                                                          std::size_t selected,
+                                                          const QString& note) {
+    ReductionChooser chooser(results, selected, parent_, note);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.chosen();

@@ -20,7 +20,8 @@ class QtDialogs : public Dialogs {
     SaveChangesAnswer runSaveChangesQuestion() override;
     std::optional<std::size_t> runIconChooser(const std::vector<IconChoice>& icons) override;
     std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
-                                                   std::size_t selected) override;
+                                                   std::size_t selected,
+                                                   const QString& note) override;
 
   private:
     QPointer<QWidget> parent_;

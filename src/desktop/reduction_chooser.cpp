@@ -33,7 +33,7 @@ QString reductionName(std::size_t index) {
 }
 
 ReductionChooser::ReductionChooser(const std::vector<QImage>& results, std::size_t selected,
-                                   QWidget* parent)
+                                   QWidget* parent, const QString& note)
     : QDialog(parent), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("ReductionChooser"));
     setWindowTitle(applicationTitle());
@@ -95,6 +95,14 @@ ReductionChooser::ReductionChooser(const std::vector<QImage>& results, std::size
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
+    if (!note.isEmpty()) {
+        auto* said = new QLabel(note, this);
+        said->setObjectName(QStringLiteral("ReductionNote"));
+        said->setWordWrap(true);
+        said->setMaximumWidth(list_->width());
+        layout->addWidget(said);
+        list_->setAccessibleDescription(note);
+    }
     layout->addWidget(list_, 0, Qt::AlignHCenter);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -78,7 +78,7 @@ void TZumbel::pasteIcon() {
     picture.kind = icon::OpenedPicture::Kind::Picture;
     // Into the size on the grid.
     picture.picture = colour::fitPicture(pasted, chosenSide());
-    if (!chooseReduction(picture))
+    if (!chooseReduction(picture, TransColor))
         return;
     if (chosenSide() == surface::kIconSide) {
         placeAsStep(picture);

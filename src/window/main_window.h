@@ -219,12 +219,17 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // Cancel, or a Save that was cancelled or failed).
     bool mayDiscardChanges();
     // The icon of the file to open, read in full, chosen by the user where the file holds
-    // several; nothing when the choice is cancelled.
-    std::optional<icon::OpenedPicture> pictureToOpen(const QString& path);
-    // How a picture's colours come down to the table's, as the user chooses it (the choice of
-    // last time selected, and remembered); false when the choice is cancelled. Anything but a
-    // picture, and a picture that every way reduces alike, is left as it is without a question.
-    bool chooseReduction(icon::OpenedPicture& picture);
+    // several; nothing when the choice is cancelled. With `bringsTransparent`, a picture that
+    // needs the transparent colour for opaque pixels brings the one it needs least, set once it is
+    // taken (what replaces the drawing without an undo step: an undone step would keep it).
+    std::optional<icon::OpenedPicture> pictureToOpen(const QString& path,
+                                                     bool bringsTransparent = false);
+    // How a picture's colours come down to the table's with `transColor` as the transparent
+    // colour, as the user chooses it (the choice of last time selected, and remembered); false
+    // when the choice is cancelled. Anything but a picture, and a picture that every way reduces
+    // alike, is left as it is without a question. A transparent colour other than TransColor is
+    // named in the question.
+    bool chooseReduction(icon::OpenedPicture& picture, surface::Color transColor);
     void connectHandlers();
     void selectTool(int code, TSpeedButton* button);
     void scroll(history::ScrollDirection direction);

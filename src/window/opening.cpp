@@ -1,5 +1,6 @@
 // Opening: Open, the start-up file and a dropped file read every icon a file holds, let the user
 // choose where it holds several, and place the one chosen.
+#include "colour/transparent_choice.h"
 #include "desktop/startup_path.h"
 #include "files/file_name.h"
 #include "icon/preview.h"
@@ -26,7 +27,8 @@ QString iconNameFor(const QString& path) {
 
 } // namespace
 
-std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path) {
+std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path,
+                                                          bool bringsTransparent) {
     // Read in full before anything changes: a file that fails leaves the picture.
     const std::vector<programs::FileIcon> icons = programs::readFileIcons(path);
     if (icons.empty())
@@ -47,8 +49,14 @@ std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path) {
     if (!icons[index].error.isEmpty())
         throw surface::EditorError(icons[index].error);
     icon::OpenedPicture picture = icons[index].picture;
-    if (!chooseReduction(picture))
+    const surface::Color transColor =
+        bringsTransparent && picture.kind == icon::OpenedPicture::Kind::Picture
+            ? colour::transparentColourFor(picture.picture, TransColor)
+            : TransColor;
+    if (!chooseReduction(picture, transColor))
         return std::nullopt;
+    if (transColor != TransColor)
+        setTransparentColor(transColor);
     return picture;
 }
 
@@ -57,7 +65,7 @@ void TZumbel::BuOpenClick() {
     if (!mayDiscardChanges())
         return;
     if (const std::optional<QString> path = dialogs().openFile()) {
-        if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(*path)) {
+        if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(*path, true)) {
             placePicture(*picture);
             redo_.discard();
             adoptFamily(*picture);
@@ -96,7 +104,7 @@ void TZumbel::openStartupFile() {
     }
     // Any other file opens as Open opens it; saving it never writes an icon over the picture.
     dialogs().setSaveFileName(iconNameFor(savedAs));
-    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path)) {
+    if (const std::optional<icon::OpenedPicture> picture = pictureToOpen(path, true)) {
         placePicture(*picture);
         adoptFamily(*picture);
     }

@@ -1,9 +1,12 @@
 // The choice of how a picture's colours come down to the table's.
+#include "access/spoken_text.h"
 #include "colour/picture_fit.h"
 #include "desktop/user_settings.h"
 #include "icon/opened_picture.h"
 #include "surface/editor_error.h"
 #include "window/main_window.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -16,14 +19,22 @@ namespace {
 constexpr std::array kWays = {colour::Dither::None, colour::Dither::Ordered,
                               colour::Dither::Diffusion};
 
+// Why the transparent colour changes with a picture, said in the question once.
+QString transparentNote(surface::Color transColor) {
+    return QCoreApplication::translate("Dialogs",
+                                       "The transparent colour becomes %1, the colour this picture "
+                                       "needs least, so that none of its colours is lost.")
+        .arg(accessibility::colorName(transColor));
+}
+
 } // namespace
 
-bool TZumbel::chooseReduction(icon::OpenedPicture& picture) {
+bool TZumbel::chooseReduction(icon::OpenedPicture& picture, surface::Color transColor) {
     if (picture.kind != icon::OpenedPicture::Kind::Picture)
         return true;
     std::vector<QImage> results;
     for (colour::Dither way : kWays)
-        results.push_back(colour::paletteCells(picture.picture, TransColor, way));
+        results.push_back(colour::paletteCells(picture.picture, transColor, way));
     // A picture already in the table's colours comes out the same every way: nothing to ask.
     if (std::all_of(results.begin(), results.end(),
                     [&](const QImage& r) { return r == results.front(); })) {
@@ -32,7 +43,8 @@ bool TZumbel::chooseReduction(icon::OpenedPicture& picture) {
     }
     const auto store = desktop::openUserSettings();
     const std::size_t last = store ? desktop::readReduction(*store, kWays.size()).value_or(0) : 0;
-    const std::optional<std::size_t> chosen = dialogs().chooseReduction(results, last);
+    const std::optional<std::size_t> chosen = dialogs().chooseReduction(
+        results, last, transColor == TransColor ? QString() : transparentNote(transColor));
     if (!chosen || *chosen >= kWays.size())
         return false;
     picture.dither = kWays[*chosen];

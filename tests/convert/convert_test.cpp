@@ -380,6 +380,37 @@ TEST(Convert, ADashAsTheOutputWritesTheIconToStandardOutput) {
     EXPECT_TRUE(nothing.data().isEmpty());
 }
 
+// A picture whose opaque pixels need white, converted without --transparent, is placed as the
+// window's Open places it: its white stays white. --transparent white keeps white the
+// transparent colour, and the white becomes the nearest other.
+TEST(Convert, APictureBringsTheTransparentColourItNeedsLeastUnlessOneIsGiven) {
+    QTemporaryDir dir;
+    QImage logo(32, 32, QImage::Format_ARGB32);
+    logo.fill(qRgba(0, 0, 0, 0));
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            logo.setPixel(x, y, qRgba(255, 255, 255, 255));
+    const QString input = QDir(dir.path()).filePath("logo.png");
+    ASSERT_TRUE(logo.save(input, "PNG"));
+    struct Case {
+        QStringList options;
+        Color inside;
+    };
+    const Case cases[] = {{{}, clWhite},
+                          {{"--transparent", "white"}, clSilver},
+                          {{"--transparent", "black"}, clWhite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const QString out = QDir(dir.path()).filePath("logo.ico");
+        const Outcome r = runCommand(c.options + QStringList{input, "-o", out});
+        ASSERT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+        const IconImage icon = icon::decodeIco(fileBytes(out));
+        EXPECT_EQ(icon.colorAt(16, 16), c.inside);
+        EXPECT_FALSE(icon.transparentAt(16, 16));
+        EXPECT_TRUE(icon.transparentAt(2, 2));
+    }
+}
+
 namespace {
 
 // Standard output on a full disk: every write fails, with the system's reason.

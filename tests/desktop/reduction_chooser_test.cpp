@@ -3,6 +3,7 @@
 #include "desktop/reduction_chooser.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,6 +97,24 @@ TEST(ReductionChooser, EachWayShownAtTwiceItsSizeAndReadWithItsPlace) {
         found =
             list->child(i)->text(QAccessible::Name) == QStringLiteral("Error diffusion, 3 of 3");
     EXPECT_TRUE(found);
+}
+
+// Why the transparent colour changes is said under the question, and read with the list; without
+// it the chooser is as it always was.
+TEST(ReductionChooser, ANoteIsShownUnderTheQuestionOnlyWhenGiven) {
+    const QString note = QStringLiteral("The transparent colour becomes Black.");
+    desktop::ReductionChooser with(results(), 0, nullptr, note);
+    desktop::ReductionChooser without(results(), 0);
+    const auto* said = with.findChild<QLabel*>(QStringLiteral("ReductionNote"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(), note);
+    EXPECT_EQ(with.list()->accessibleDescription(), note);
+    EXPECT_EQ(without.findChild<QLabel*>(QStringLiteral("ReductionNote")), nullptr);
+    EXPECT_EQ(without.findChildren<QLabel*>().size(), 1) << "the question alone";
+    EXPECT_TRUE(without.list()->accessibleDescription().isEmpty());
+    with.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&with));
+    EXPECT_LE(said->width(), with.list()->width()) << "no wider than the ways";
 }
 
 } // namespace

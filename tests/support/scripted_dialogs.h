@@ -43,6 +43,7 @@ class ScriptedDialogs : public desktop::Dialogs {
     std::size_t reductionSelected = 0;
     std::optional<std::size_t> reductionAnswer;
     bool reductionCancelled = false;
+    QString reductionNote; // the note the last choice showed
 
   protected:
     std::optional<QString> nextAnswer() {
@@ -77,8 +78,10 @@ class ScriptedDialogs : public desktop::Dialogs {
         return chooserExpected ? chooserAnswer : std::nullopt;
     }
     std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
-                                                   std::size_t selected) override {
+                                                   std::size_t selected,
+                                                   const QString& note) override {
         ++reductionAsked;
+        reductionNote = note;
         reductionsShown = results;
         reductionSelected = selected;
         if (reductionCancelled)

@@ -4,6 +4,7 @@
 #include "convert/conversion.h"
 #include "desktop/error_report.h"
 #include "grid/geometry.h"
+#include "surface/color_names.h"
 #include "surface/editor_error.h"
 #include "widgets/image_view.h"
 #include "widgets/shape.h"
@@ -89,10 +90,14 @@ TEST(ConvertIdentity, EveryFixtureConvertsToTheBytesTheWindowSaves) {
             QTextStream err(&printed);
             QString ignored;
             QTextStream none(&ignored);
-            const int status =
-                convert::run({QStringLiteral("--transparent"), QString::fromLatin1(transparent),
-                              input, QStringLiteral("-o"), converted},
-                             none, err);
+            // With the transparent colour the window placed it with: a picture may bring one.
+            QString placedWith = QString::fromLatin1(transparent);
+            for (const surface::NamedColor& named : surface::kNamedColors)
+                if (named.color == s.w.TransColor)
+                    placedWith = QString::fromLatin1(named.name);
+            const int status = convert::run({QStringLiteral("--transparent"), placedWith, input,
+                                             QStringLiteral("-o"), converted},
+                                            none, err);
             err.flush();
             if (opened) {
                 EXPECT_EQ(status, convert::kAllConverted) << printed.toStdString();

@@ -1,6 +1,8 @@
 // How a picture's colours come down to the table's when it is opened, dropped or pasted: the
 // user's choice among three ways, remembered, and no question where there is nothing to choose.
+#include "access/spoken_text.h"
 #include "colour/picture_fit.h"
+#include "colour/transparent_choice.h"
 #include "test_settings.h"
 #include "widgets/shape.h"
 #include "window_test_support.h"
@@ -9,6 +11,7 @@
 #include <QClipboard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace app_test;
 using namespace surface;
@@ -143,6 +146,82 @@ TEST_F(Reduction, OpaqueWhiteStaysOpaqueWithWhiteTransparent) {
         for (int x = 0; x < 32; ++x)
             EXPECT_EQ(s.w.ImIcon->icon().transparentAt(x, y), qAlpha(logo.pixel(x, y)) == 0)
                 << x << ", " << y;
+}
+
+// White and red on nothing: opened while white is the transparent colour, its white would have
+// to become another colour, since an opaque white cell would be a hole.
+QImage whiteAndRedOnNothing() {
+    QImage logo(32, 32, QImage::Format_ARGB32);
+    logo.fill(qRgba(0, 0, 0, 0));
+    for (int y = 4; y < 28; ++y)
+        for (int x = 4; x < 28; ++x)
+            logo.setPixel(x, y, x < 16 ? qRgba(255, 255, 255, 255) : qRgba(255, 0, 0, 255));
+    return logo;
+}
+
+// Opening replaces the drawing without an undo step, so a picture may bring its transparent
+// colour: its whites stay white, and what was see-through is the new transparent colour.
+TEST_F(Reduction, APictureThatNeedsTheTransparentColourBringsAnother) {
+    const QImage logo = whiteAndRedOnNothing();
+    const QString path = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(path, "PNG"));
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "named at start" : "opened");
+        std::optional<ScriptedWindow> started;
+        if (atStart)
+            started.emplace(QStringList{"iconedit", path});
+        else
+            started.emplace();
+        ScriptedWindow& s = *started;
+        if (!atStart) {
+            s.dialogs->answer = path;
+            s.w.BuOpenClick();
+        }
+        EXPECT_EQ(s.w.TransColor, clBlack);
+        EXPECT_EQ(s.w.STransparent->brushColor(), clBlack) << "the swatch shows it";
+        EXPECT_EQ(s.dialogs->reductionAsked, 0) << "table colours: nothing to choose";
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = logo.pixel(x, y);
+                EXPECT_EQ(s.w.ImIcon->icon().transparentAt(x, y), qAlpha(p) == 0) << x << "," << y;
+                if (qAlpha(p) != 0) {
+                    EXPECT_EQ(toQRgb(cellOf(s.w, x, y)), p | 0xFF000000u) << x << "," << y;
+                }
+            }
+    }
+}
+
+// Where the way of reducing is asked, the question says why the colour changes, and a cancel
+// keeps it; a drop, an undo step, keeps the transparent colour the drawing before it has.
+TEST_F(Reduction, TheQuestionNamesTheNewTransparentColourAndADropKeepsIt) {
+    QImage picture = gradient().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, y < 4 ? qRgba(0, 0, 0, 0) : qRgba(255, 255, 255, 255));
+    const QString path = dir.filePath(QStringLiteral("fading.png"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    const Color brought = colour::transparentColourFor(picture, clWhite);
+    ASSERT_NE(brought, clWhite);
+
+    ScriptedWindow s;
+    s.dialogs->reductionCancelled = true;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    EXPECT_EQ(s.dialogs->reductionAsked, 1);
+    EXPECT_TRUE(s.dialogs->reductionNote.contains(accessibility::colorName(brought)))
+        << s.dialogs->reductionNote.toStdString();
+    EXPECT_EQ(s.w.TransColor, clWhite) << "cancelled: nothing changes";
+
+    s.dialogs->reductionCancelled = false;
+    s.w.BuOpenClick();
+    EXPECT_EQ(s.w.TransColor, brought);
+    EXPECT_EQ(cells(s.w), colour::paletteCells(picture, brought));
+
+    s.w.setTransparentColor(clWhite);
+    s.w.openDroppedFile(path);
+    EXPECT_EQ(s.dialogs->reductionNote, QString()) << "a drop says nothing of it";
+    EXPECT_EQ(s.w.TransColor, clWhite);
+    EXPECT_EQ(cells(s.w), colour::paletteCells(picture, clWhite));
 }
 
 } // namespace
