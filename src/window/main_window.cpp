@@ -55,6 +55,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     windowPositionKnown = desktop::windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents(this);
     createSizeStrip();
+    createGridFrame();
     new widgets::ExactPointer(this);
     connectHandlers();
     accessibility::KeyboardStops stops = keyboardStops(*this);

@@ -34,8 +34,9 @@ namespace accessibility {
 class KeyboardAccess;
 }
 namespace widgets {
+class GridFrame;
 class SizeStrip;
-}
+} // namespace widgets
 
 namespace window {
 
@@ -132,6 +133,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // The strip of sizes, right of the preview column; shown while the icon has more than the
     // 32 × 32.
     widgets::SizeStrip* Strip = nullptr;
+    // The frame around the sizes whose cells leave a frame on the grid (24 × 24, 48 × 48), shown
+    // instead of Shape17 while one of them is on the grid.
+    widgets::GridFrame* Frame = nullptr;
     // How the menu of sizes pops up and waits for a choice; tests replace it.
     std::function<void(QMenu& menu, const QPoint& globalPos)> popUpMenu;
 
@@ -202,6 +206,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void applyLayout();
     // Creates the strip and connects it.
     void createSizeStrip();
+    // Creates the frame of the framed sizes, hidden, under the grid.
+    void createGridFrame();
     // A strip entry chosen by a click or a key.
     void stripChosen(int index);
     // The strip's entries and the window's width.

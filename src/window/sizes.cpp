@@ -4,6 +4,7 @@
 #include "icon/family_sizes.h"
 #include "icon/picture_fit.h"
 #include "icon/preview.h"
+#include "widgets/grid_frame.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
@@ -204,6 +205,13 @@ std::optional<std::size_t> TZumbel::markedEntry(const std::vector<icon::SizeEntr
 void TZumbel::applyLayout() {
     Image1->setCellLayout(layout());
     ImOvr->setCellLayout(layout());
+    // Inside Shape17 lie the overlay's 257 pixels, the last row and column the window's: they
+    // close the cells of the 32 × 32 and the 16 × 16, but would run dark through the frame of
+    // the others, which are framed on device pixels instead, evenly at every scale.
+    const bool framed = layout().framed();
+    Frame->setCellLayout(layout());
+    Frame->setVisible(framed);
+    Shape17->setVisible(!framed);
     if (keyboard_)
         keyboard_->setCellLayout(layout());
 }
@@ -233,6 +241,14 @@ void TZumbel::createSizeStrip() {
                          at);
         });
     });
+}
+
+void TZumbel::createGridFrame() {
+    Frame = new widgets::GridFrame(this, Shape17->geometry(), Image1->pos() - Shape17->pos(),
+                                   surface::toQColor(Shape17->penColor()));
+    Frame->setObjectName(QStringLiteral("Frame"));
+    Frame->stackUnder(Image1);
+    Frame->hide();
 }
 
 void TZumbel::stripChosen(int index) {
