@@ -617,6 +617,10 @@ imágenes de un icono que no se pueden leer se nombran en stderr y se omiten.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -621,6 +621,10 @@ images illisibles d&apos;une icône sont nommées sur stderr et laissées de cô
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

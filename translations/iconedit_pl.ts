@@ -620,6 +620,10 @@ obrazy ikony, których nie można odczytać, są wymieniane na stderr i pomijane
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -624,6 +624,10 @@ of an icon that cannot be read are named on stderr and left out.
         <source>%1, 1 bit</source>
         <translation>%1, 1 бит</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

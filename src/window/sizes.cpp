@@ -12,6 +12,7 @@
 #include "widgets/ui_font.h"
 #include "window/layout.h"
 #include "window/main_window.h"
+#include "window/size_texts.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -300,15 +301,10 @@ void TZumbel::updateStrip() {
     std::vector<widgets::StripEntry> shown;
     shown.reserve(entries.size());
     for (const icon::SizeEntry& e : entries) {
-        const QString size =
-            QCoreApplication::translate("Sizes", "%1 × %2").arg(e.width).arg(e.height);
-        QString spoken =
-            e.depth == 1
-                ? QCoreApplication::translate("Sizes", "%1, 1 bit").arg(size)
-                : QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
+        QString spoken = sizeAndDepth(e);
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
-        shown.push_back({stripPicture(e), size, spoken});
+        shown.push_back({stripPicture(e), sizeCaption(e), spoken});
     }
     const std::optional<std::size_t> marked = markedEntry(entries);
     Strip->setDarkGround(surface::toQColor(Panel1->color()));
@@ -341,10 +337,14 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
     connect(enlarge, &QAction::triggered, this,
             [this, large] { dispatch([&] { addSize(large); }); });
     menu.addSeparator();
-    QAction* remove = menu.addAction(QCoreApplication::translate("Sizes", "Remove This Size"));
     const bool removable = entry && *entry < entries.size() &&
                            !(entries[*entry].kind == icon::SizeEntry::Kind::Drawn &&
                              entries[*entry].width == icon::kIconSide);
+    // Opened on one entry while another is ringed, the menu says which one goes.
+    QAction* remove = menu.addAction(
+        removable
+            ? QCoreApplication::translate("Sizes", "Remove %1").arg(sizeAndDepth(entries[*entry]))
+            : QCoreApplication::translate("Sizes", "Remove This Size"));
     remove->setEnabled(removable);
     if (removable) {
         const std::size_t index = *entry;
