@@ -112,7 +112,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
     // Shared steps of the handlers.
     // The refresh: the bitmap preview from the cells (UpdatePreview), then the mask, colour
-    // image and icon (MakeIcon).
+    // image and icon (MakeIcon), the strip, and the title's mark of unsaved changes. Every change
+    // ends with it.
     void refresh();
     void UpdatePreview();
     void MakeIcon();
@@ -221,6 +222,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void adoptFamily(const icon::OpenedPicture& picture);
     // After a file was opened or saved: what counts as unchanged, and where Open starts.
     void noteFileInUse(const QString& path, const QByteArray& iconBytes);
+    // What counts as unchanged from now on (as Save would write it), and the title's mark.
+    void noteUnchanged(const QByteArray& iconBytes);
+    // The title marks unsaved changes (windowModified) exactly while hasUnsavedChanges().
+    void markUnsavedChanges();
     // Asks about unsaved changes before they would be lost; false when the user keeps them (a
     // Cancel, or a Save that was cancelled or failed).
     bool mayDiscardChanges();
