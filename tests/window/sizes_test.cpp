@@ -8,6 +8,7 @@
 #include "widgets/size_strip.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace surface;
 using app_test::fileBytes;
@@ -363,6 +365,63 @@ TEST(SizesWindow, TheStripByPointerAndKeys) {
     QApplication::sendEvent(s.w.Strip, &right);
     EXPECT_EQ(menu.shown, 2);
     EXPECT_FALSE(menu.entries[4].enabled);
+}
+
+// An enlarged entry has no cells of its own: chosen in any way while another size is on the grid,
+// it puts the size it is enlarged from on the grid.
+TEST(SizesWindow, ChoosingAnEnlargedEntryPutsItsSourceOnTheGrid) {
+    struct Case {
+        const char* way;
+        int from; // the size on the grid before
+        std::function<void(window::TZumbel&)> choose;
+    };
+    // The strip: 16 × 16, 32 × 32, 48 × 48, then the 256 × 256 enlarged from the 32 × 32.
+    constexpr int enlarged = 3;
+    const auto inStrip = [](Qt::Key key) {
+        return [key](window::TZumbel& w) {
+            w.Strip->setFocus();
+            QTest::keyClick(w.Strip, key);
+        };
+    };
+    const Case cases[] = {
+        {"a click", 16,
+         [](window::TZumbel& w) {
+             QTest::mouseClick(w.Strip, Qt::LeftButton, {}, w.Strip->entryRect(enlarged).center());
+         }},
+        {"End in the strip", 16, inStrip(Qt::Key_End)},
+        {"Right in the strip", 48, inStrip(Qt::Key_Right)},
+        {"Ctrl+PageDown", 48,
+         [](window::TZumbel& w) { QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"the screen reader's press", 16,
+         [](window::TZumbel& w) {
+             QAccessibleInterface* item =
+                 QAccessible::queryAccessibleInterface(w.Strip)->child(enlarged);
+             ASSERT_NE(item, nullptr);
+             item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ScriptedWindow s;
+        ASSERT_TRUE(shownAndActive(s.w));
+        s.w.ShapeMouseDown(10);
+        penAt(s.w, 5, 5); // the 32 × 32's own red cell
+        for (const int side : {16, 48, 256})
+            s.w.addSize(side);
+        ASSERT_EQ(stripCaptions(s.w),
+                  (std::vector<QString>{sizeText(16), sizeText(32), sizeText(48), sizeText(256)}));
+        ASSERT_EQ(s.w.sizeEntries()[enlarged].kind, icon::SizeEntry::Kind::Enlarged);
+        s.w.chooseSize(c.from);
+        ASSERT_EQ(s.w.chosenSide(), c.from);
+
+        c.choose(s.w);
+        EXPECT_EQ(s.w.chosenSide(), 32);
+        EXPECT_EQ(s.w.Image1->cellLayout(), grid::kIconLayout);
+        EXPECT_EQ(cellIn(s.w, 5, 5), clRed);
+        EXPECT_EQ(cellIn(s.w, 6, 5), clWhite);
+        EXPECT_EQ(s.w.ImPre->width(), 32);
+        EXPECT_EQ(stripMarked(s.w), sizeText(32));
+    }
 }
 
 TEST(SizesWindow, ASixteenDrawnByKeyboardAloneIsSavedForEveryReader) {
