@@ -650,6 +650,10 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
         <source>%1, 1 bit</source>
         <translation>%1, 1 Bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

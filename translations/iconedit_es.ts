@@ -647,6 +647,10 @@ como hace el editor al abrirla.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

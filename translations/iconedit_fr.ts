@@ -651,6 +651,10 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

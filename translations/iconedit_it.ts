@@ -648,6 +648,10 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

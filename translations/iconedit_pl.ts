@@ -650,6 +650,10 @@ najmniej, tak jak edytor robi przy otwieraniu.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -648,6 +648,10 @@ como o editor faz ao abri-la.
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

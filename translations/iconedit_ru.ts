@@ -654,6 +654,10 @@ as the editor does when it opens one.
         <source>%1, 1 bit</source>
         <translation>%1, 1 бит</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

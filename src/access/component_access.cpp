@@ -81,10 +81,10 @@ const Access kAccess[] = {
     {"Panel3", Role::Link, ""},
 };
 
-// Off screen, the overlay that only routes the pointer over the grid, and the two frames.
+// Off screen, the overlay that only routes the pointer over the grid, and the frames.
 const char* const kLeftOut[] = {"ImOvr",   "ImLoad",  "ImTrans", "ImOr",    "ImUndo1",
                                 "ImUndo2", "ImUndo3", "ImUndo4", "ImUndo5", "ImUndo6",
-                                "ImUndo7", "ImUndo8", "Shape17", "ShPalet"};
+                                "ImUndo7", "ImUndo8", "Shape17", "ShPalet", "Frame"};
 
 QString translated(const char* text) {
     return *text ? QCoreApplication::translate("Accessibility", text) : QString();

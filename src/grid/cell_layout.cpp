@@ -62,7 +62,7 @@ void drawGridOf(surface::Raster& image1, const CellLayout& layout) {
     }
     const int first = layout.origin;
     const int last = layout.origin + layout.span(); // the closing line, where there is one
-    if (first > 0 || layout.closed()) {
+    if (layout.framed()) {
         image1.setBrushColor(surface::clGray);
         image1.fillRect(0, 0, image1.width(), image1.height());
         image1.setBrushColor(surface::clWhite);

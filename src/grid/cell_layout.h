@@ -24,6 +24,8 @@ struct CellLayout {
     constexpr int span() const { return cells * pitch; }
     // A grid line closes the last cell only where the cells end inside the raster.
     constexpr bool closed() const { return origin + span() < kSize; }
+    // Whether the cells leave a frame of the raster around them.
+    constexpr bool framed() const { return origin > 0 || closed(); }
 
     // A pixel's cell column or row under the same truncating division as the 32 x 32: a grid
     // line belongs to the cell right of or below it; not clamped.

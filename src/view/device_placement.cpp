@@ -14,6 +14,15 @@ DevicePlacement placed(double scale, const QPointF& exact) {
     return {scale, exact, QPoint(qRound(exact.x()), qRound(exact.y()))};
 }
 
+// Undoes the painter's own scaling and offset; what is left moves device pixels whole, counted
+// from the placement's snapped top left.
+void onDevicePixels(QPainter& painter, const DevicePlacement& placement) {
+    painter.resetTransform();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(placement.origin.x(), placement.origin.y()) *
+        painter.deviceTransform().inverted());
+}
+
 view::GridAxis axisOf(double scale, double exactStart, int start, int pixels,
                       const grid::CellLayout& layout) {
     const int end = qRound(exactStart + grid::kSize * scale);
@@ -50,12 +59,16 @@ QPoint devicePixelOf(const DevicePlacement& placement, const QPointF& position) 
 
 void drawDevicePixels(QPainter& painter, const DevicePlacement& placement, const QImage& picture) {
     painter.save();
-    // Undo the painter's own scaling and offset; what is left moves device pixels whole.
-    painter.resetTransform();
-    painter.setWorldTransform(
-        QTransform::fromTranslate(placement.origin.x(), placement.origin.y()) *
-        painter.deviceTransform().inverted());
+    onDevicePixels(painter, placement);
     painter.drawImage(0, 0, picture);
+    painter.restore();
+}
+
+void fillDevicePixels(QPainter& painter, const DevicePlacement& placement, const QRect& pixels,
+                      const QColor& color) {
+    painter.save();
+    onDevicePixels(painter, placement);
+    painter.fillRect(pixels, color);
     painter.restore();
 }
 

@@ -2,9 +2,11 @@
 
 #include "view/grid_axis.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 class QPainter;
 
@@ -40,5 +42,8 @@ QPoint devicePixelOf(const DevicePlacement& placement, const QPointF& position);
 
 // Draws a picture of device pixels one for one at the placement's snapped top left.
 void drawDevicePixels(QPainter& painter, const DevicePlacement& placement, const QImage& picture);
+// Fills device pixels, counted from the placement's snapped top left, with one colour.
+void fillDevicePixels(QPainter& painter, const DevicePlacement& placement, const QRect& pixels,
+                      const QColor& color);
 
 } // namespace view

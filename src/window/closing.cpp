@@ -1,29 +1,9 @@
 // Closing: unsaved changes are asked about, and the settings are written.
-#include "icon/edited_family.h"
-#include "icon/preview.h"
-#include "widgets/image_view.h"
 #include "window/main_window.h"
 
 #include <QCloseEvent>
 
 namespace window {
-
-QByteArray TZumbel::cellsIconBytes() const {
-    return familyBytes(icon::iconOfCells(Image1->raster(), TransColor, layout()));
-}
-
-QByteArray TZumbel::familyBytes(const surface::IconImage& chosen) const {
-    return icon::encodeEditedFamily(edited_.family, drawnIcons(chosen), edited_.enlarged);
-}
-
-bool TZumbel::hasUnsavedChanges() const {
-    return cellsIconBytes() != savedIcon_;
-}
-
-void TZumbel::noteFileInUse(const QString& path, const QByteArray& iconBytes) {
-    savedIcon_ = iconBytes;
-    dialogs().setOpenInitialDir(path);
-}
 
 bool TZumbel::mayDiscardChanges() {
     if (!hasUnsavedChanges())

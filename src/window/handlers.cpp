@@ -141,6 +141,7 @@ void TZumbel::refresh() {
     UpdatePreview();
     MakeIcon();
     updateStrip();
+    markUnsavedChanges();
 }
 
 void TZumbel::UpdatePreview() {

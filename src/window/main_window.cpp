@@ -43,7 +43,8 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     accessibility::installComponentAccessibility(*this);
     accessibility::installSizeStripAccessibility();
     dialogs_->setParentWindow(this);
-    setWindowTitle(desktop::windowCaption());
+    // Unsaved changes are marked before the caption, as desktop editors mark them.
+    setWindowTitle(QStringLiteral("[*]") + desktop::windowCaption());
     setWindowIcon(view::crispIcon(artImage("window_icon")));
     setFixedSize(kWindowSize);
     QPalette p = palette();
@@ -55,6 +56,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     windowPositionKnown = desktop::windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents(this);
     createSizeStrip();
+    createGridFrame();
     new widgets::ExactPointer(this);
     connectHandlers();
     accessibility::KeyboardStops stops = keyboardStops(*this);
@@ -64,7 +66,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     keyboard_ = new accessibility::KeyboardAccess(*this, stops);
     accessibility::describeComponents(*this, *Panel3, desktop::makerAddress());
     dispatch([this] { FormCreate(); });
-    savedIcon_ = cellsIconBytes();
+    noteUnchanged(cellsIconBytes());
 }
 
 TZumbel::~TZumbel() = default;

@@ -34,8 +34,9 @@ namespace accessibility {
 class KeyboardAccess;
 }
 namespace widgets {
+class GridFrame;
 class SizeStrip;
-}
+} // namespace widgets
 
 namespace window {
 
@@ -111,7 +112,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
     // Shared steps of the handlers.
     // The refresh: the bitmap preview from the cells (UpdatePreview), then the mask, colour
-    // image and icon (MakeIcon).
+    // image and icon (MakeIcon), the strip, and the title's mark of unsaved changes. Every change
+    // ends with it.
     void refresh();
     void UpdatePreview();
     void MakeIcon();
@@ -132,6 +134,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // The strip of sizes, right of the preview column; shown while the icon has more than the
     // 32 × 32.
     widgets::SizeStrip* Strip = nullptr;
+    // The frame around the sizes whose cells leave a frame on the grid (24 × 24, 48 × 48), shown
+    // instead of Shape17 while one of them is on the grid.
+    widgets::GridFrame* Frame = nullptr;
     // How the menu of sizes pops up and waits for a choice; tests replace it.
     std::function<void(QMenu& menu, const QPoint& globalPos)> popUpMenu;
 
@@ -202,6 +207,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void applyLayout();
     // Creates the strip and connects it.
     void createSizeStrip();
+    // Creates the frame of the framed sizes, hidden, under the grid.
+    void createGridFrame();
     // A strip entry chosen by a click or a key.
     void stripChosen(int index);
     // The strip's entries and the window's width.
@@ -215,6 +222,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void adoptFamily(const icon::OpenedPicture& picture);
     // After a file was opened or saved: what counts as unchanged, and where Open starts.
     void noteFileInUse(const QString& path, const QByteArray& iconBytes);
+    // What counts as unchanged from now on (as Save would write it), and the title's mark.
+    void noteUnchanged(const QByteArray& iconBytes);
+    // The title marks unsaved changes (windowModified) exactly while hasUnsavedChanges().
+    void markUnsavedChanges();
     // Asks about unsaved changes before they would be lost; false when the user keeps them (a
     // Cancel, or a Save that was cancelled or failed).
     bool mayDiscardChanges();

@@ -4,6 +4,7 @@
 #include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
 #include "icon/preview.h"
+#include "widgets/grid_frame.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
@@ -11,6 +12,7 @@
 #include "widgets/ui_font.h"
 #include "window/layout.h"
 #include "window/main_window.h"
+#include "window/size_texts.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -204,6 +206,13 @@ std::optional<std::size_t> TZumbel::markedEntry(const std::vector<icon::SizeEntr
 void TZumbel::applyLayout() {
     Image1->setCellLayout(layout());
     ImOvr->setCellLayout(layout());
+    // Inside Shape17 lie the overlay's 257 pixels, the last row and column the window's: they
+    // close the cells of the 32 × 32 and the 16 × 16, but would run dark through the frame of
+    // the others, which are framed on device pixels instead, evenly at every scale.
+    const bool framed = layout().framed();
+    Frame->setCellLayout(layout());
+    Frame->setVisible(framed);
+    Shape17->setVisible(!framed);
     if (keyboard_)
         keyboard_->setCellLayout(layout());
 }
@@ -233,6 +242,14 @@ void TZumbel::createSizeStrip() {
                          at);
         });
     });
+}
+
+void TZumbel::createGridFrame() {
+    Frame = new widgets::GridFrame(this, Shape17->geometry(), Image1->pos() - Shape17->pos(),
+                                   surface::toQColor(Shape17->penColor()));
+    Frame->setObjectName(QStringLiteral("Frame"));
+    Frame->stackUnder(Image1);
+    Frame->hide();
 }
 
 void TZumbel::stripChosen(int index) {
@@ -284,15 +301,10 @@ void TZumbel::updateStrip() {
     std::vector<widgets::StripEntry> shown;
     shown.reserve(entries.size());
     for (const icon::SizeEntry& e : entries) {
-        const QString size =
-            QCoreApplication::translate("Sizes", "%1 × %2").arg(e.width).arg(e.height);
-        QString spoken =
-            e.depth == 1
-                ? QCoreApplication::translate("Sizes", "%1, 1 bit").arg(size)
-                : QCoreApplication::translate("Sizes", "%1, %n bits", nullptr, e.depth).arg(size);
+        QString spoken = sizeAndDepth(e);
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
-        shown.push_back({stripPicture(e), size, spoken});
+        shown.push_back({stripPicture(e), sizeCaption(e), spoken});
     }
     const std::optional<std::size_t> marked = markedEntry(entries);
     Strip->setDarkGround(surface::toQColor(Panel1->color()));
@@ -325,10 +337,14 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
     connect(enlarge, &QAction::triggered, this,
             [this, large] { dispatch([&] { addSize(large); }); });
     menu.addSeparator();
-    QAction* remove = menu.addAction(QCoreApplication::translate("Sizes", "Remove This Size"));
     const bool removable = entry && *entry < entries.size() &&
                            !(entries[*entry].kind == icon::SizeEntry::Kind::Drawn &&
                              entries[*entry].width == surface::kIconSide);
+    // Opened on one entry while another is ringed, the menu says which one goes.
+    QAction* remove = menu.addAction(
+        removable
+            ? QCoreApplication::translate("Sizes", "Remove %1").arg(sizeAndDepth(entries[*entry]))
+            : QCoreApplication::translate("Sizes", "Remove This Size"));
     remove->setEnabled(removable);
     if (removable) {
         const std::size_t index = *entry;

@@ -8,15 +8,18 @@
 #include "widgets/size_strip.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace surface;
 using app_test::fileBytes;
@@ -243,9 +246,10 @@ TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
     EXPECT_FALSE(menu.entries[3].enabled); // so is the 256 × 256
 
     // Remove, from the strip's entry: the 256 × 256, then the 48 × 48 on the grid.
-    menu.choose = QStringLiteral("Remove This Size");
+    menu.choose = QStringLiteral("Remove 256 × 256, 32 bits");
     s.w.showSizeMenu(2, {});
     EXPECT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(32), sizeText(48)}));
+    menu.choose = QStringLiteral("Remove 48 × 48, 4 bits");
     s.w.showSizeMenu(std::nullopt, {});
     EXPECT_EQ(s.w.chosenSide(), 32);
     EXPECT_TRUE(s.w.Strip->isHidden());
@@ -253,6 +257,72 @@ TEST(SizesWindow, TheMenuAddsAndRemovesSizesButNeverThe32) {
     s.w.showSizeMenu(0, {});
     EXPECT_FALSE(menu.entries[4].enabled);
     EXPECT_EQ(s.w.editedFamily().drawn.size(), 1u);
+}
+
+// An icon file of a 16 × 16 and a 32 × 32 in the editor's 16 colours and a 20 × 20 at 1 bit.
+QByteArray iconOfThreeDepths() {
+    const auto white = [](int side) {
+        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+        c.fill(toQRgb(clWhite));
+        m.fill(toQRgb(clBlack));
+        return formats::storedImageOf(IconImage(c, m));
+    };
+    // Black and opaque: the header, a table of black and white, colour rows, then mask rows.
+    constexpr int kMono = 20, kRowBytes = (kMono + 31) / 32 * 4;
+    QByteArray mono;
+    {
+        QDataStream out(&mono, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << quint32(40) << qint32(kMono) << qint32(2 * kMono) << quint16(1) << quint16(1)
+            << quint32(0) << quint32(0) << qint32(0) << qint32(0) << quint32(2) << quint32(0)
+            << quint32(0x000000) << quint32(0xFFFFFF);
+        const QByteArray rows(2 * kRowBytes * kMono, '\0');
+        out.writeRawData(rows.constData(), int(rows.size()));
+    }
+    return formats::composeIcoFile(std::vector<formats::StoredIcoImage>{
+        white(16), {kMono, kMono, {2, 0, 1, 0, 1, 0}, mono}, white(32)});
+}
+
+// Opened on an entry of the strip, whether or not it is the one ringed, the menu's Remove names
+// that entry's size and depth, and takes exactly that entry out.
+TEST(SizesWindow, RemoveNamesTheEntryTheMenuWasOpenedOn) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("depths.ico");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(iconOfThreeDepths());
+    f.close();
+    const QString mono = QStringLiteral("20 × 20");
+    struct Case {
+        int ringed;   // the entry chosen in the strip first
+        int openedOn; // the entry the menu is opened on
+        const char* remove;
+        std::vector<QString> left;
+    };
+    // The strip: 16 × 16, 20 × 20 at 1 bit, 32 × 32, and a 256 × 256 enlarged from the 32 × 32.
+    const Case cases[] = {
+        {0, 1, "Remove 20 × 20, 1 bit", {sizeText(16), sizeText(32), sizeText(256)}},
+        {0, 3, "Remove 256 × 256, 32 bits", {sizeText(16), mono, sizeText(32)}},
+        {1, 0, "Remove 16 × 16, 4 bits", {mono, sizeText(32), sizeText(256)}},
+        {3, 1, "Remove 20 × 20, 1 bit", {sizeText(16), sizeText(32), sizeText(256)}},
+        {0, 0, "Remove 16 × 16, 4 bits", {mono, sizeText(32), sizeText(256)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remove);
+        ScriptedWindow s;
+        MenuScript menu(s.w);
+        s.dialogs->answer = path;
+        s.w.BuOpenClick();
+        s.w.addSize(256);
+        ASSERT_EQ(stripCaptions(s.w),
+                  (std::vector<QString>{sizeText(16), mono, sizeText(32), sizeText(256)}));
+        s.w.Strip->chosen(c.ringed);
+        menu.choose = QString::fromUtf8(c.remove);
+        s.w.showSizeMenu(std::size_t(c.openedOn), {});
+        ASSERT_EQ(menu.entries.size(), 5u);
+        EXPECT_EQ(menu.entries[4], (MenuScript::Entry{menu.choose, true}));
+        EXPECT_EQ(stripCaptions(s.w), c.left);
+    }
 }
 
 TEST(SizesWindow, TheStripByPointerAndKeys) {
@@ -295,6 +365,63 @@ TEST(SizesWindow, TheStripByPointerAndKeys) {
     QApplication::sendEvent(s.w.Strip, &right);
     EXPECT_EQ(menu.shown, 2);
     EXPECT_FALSE(menu.entries[4].enabled);
+}
+
+// An enlarged entry has no cells of its own: chosen in any way while another size is on the grid,
+// it puts the size it is enlarged from on the grid.
+TEST(SizesWindow, ChoosingAnEnlargedEntryPutsItsSourceOnTheGrid) {
+    struct Case {
+        const char* way;
+        int from; // the size on the grid before
+        std::function<void(window::TZumbel&)> choose;
+    };
+    // The strip: 16 × 16, 32 × 32, 48 × 48, then the 256 × 256 enlarged from the 32 × 32.
+    constexpr int enlarged = 3;
+    const auto inStrip = [](Qt::Key key) {
+        return [key](window::TZumbel& w) {
+            w.Strip->setFocus();
+            QTest::keyClick(w.Strip, key);
+        };
+    };
+    const Case cases[] = {
+        {"a click", 16,
+         [](window::TZumbel& w) {
+             QTest::mouseClick(w.Strip, Qt::LeftButton, {}, w.Strip->entryRect(enlarged).center());
+         }},
+        {"End in the strip", 16, inStrip(Qt::Key_End)},
+        {"Right in the strip", 48, inStrip(Qt::Key_Right)},
+        {"Ctrl+PageDown", 48,
+         [](window::TZumbel& w) { QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"the screen reader's press", 16,
+         [](window::TZumbel& w) {
+             QAccessibleInterface* item =
+                 QAccessible::queryAccessibleInterface(w.Strip)->child(enlarged);
+             ASSERT_NE(item, nullptr);
+             item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ScriptedWindow s;
+        ASSERT_TRUE(shownAndActive(s.w));
+        s.w.ShapeMouseDown(10);
+        penAt(s.w, 5, 5); // the 32 × 32's own red cell
+        for (const int side : {16, 48, 256})
+            s.w.addSize(side);
+        ASSERT_EQ(stripCaptions(s.w),
+                  (std::vector<QString>{sizeText(16), sizeText(32), sizeText(48), sizeText(256)}));
+        ASSERT_EQ(s.w.sizeEntries()[enlarged].kind, icon::SizeEntry::Kind::Enlarged);
+        s.w.chooseSize(c.from);
+        ASSERT_EQ(s.w.chosenSide(), c.from);
+
+        c.choose(s.w);
+        EXPECT_EQ(s.w.chosenSide(), 32);
+        EXPECT_EQ(s.w.Image1->cellLayout(), grid::kIconLayout);
+        EXPECT_EQ(cellIn(s.w, 5, 5), clRed);
+        EXPECT_EQ(cellIn(s.w, 6, 5), clWhite);
+        EXPECT_EQ(s.w.ImPre->width(), 32);
+        EXPECT_EQ(stripMarked(s.w), sizeText(32));
+    }
 }
 
 TEST(SizesWindow, ASixteenDrawnByKeyboardAloneIsSavedForEveryReader) {

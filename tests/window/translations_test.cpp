@@ -131,7 +131,7 @@ TEST(Translations, TheWindowAndItsMessagesSpeakTheLanguage) {
         EXPECT_NE(box->text(), QStringLiteral("Save changes to the icon?"));
         // The program's name stays in every language.
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Icon Editor"));
-        EXPECT_EQ(w.windowTitle(), desktop::windowCaption());
+        EXPECT_EQ(app_test::shownTitle(w), desktop::windowCaption());
     }
 }
 

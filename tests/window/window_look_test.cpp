@@ -18,7 +18,7 @@ namespace {
 TEST(WindowSettings, CaptionSizeAndTitleBar) {
     app_test::ScriptedWindow scripted;
     window::TZumbel& w = scripted.w;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Veldo's Icon Editor 1.5"));
+    EXPECT_EQ(app_test::shownTitle(w), QStringLiteral("Veldo's Icon Editor 1.5"));
     EXPECT_TRUE(w.isWindow());
     EXPECT_EQ(w.size(), QSize(403, 394));
     // Fixed: nothing to drag, nothing to maximise.

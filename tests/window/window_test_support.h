@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -86,6 +87,13 @@ inline surface::Color colorAt(const QImage& image, int x, int y) {
 // What the window shows, as a picture of its client area.
 inline QImage picture(QWidget& window) {
     return window.grab().toImage();
+}
+
+// The title as the window system shows it: with the mark of unsaved changes in place of the
+// title's placeholder, or without either.
+inline QString shownTitle(QWidget& window) {
+    window.winId(); // the native window the title is handed to
+    return window.windowHandle()->title();
 }
 
 // A window whose dialogs answer from a script, never a real dialog.
