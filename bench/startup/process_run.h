@@ -20,8 +20,23 @@ inline double nowSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Starts `argv[0]` (a path) with these arguments and this process's environment.
-inline pid_t start(const std::vector<std::string>& argv, bool quiet = false) {
+// Starts `argv[0]` (a path) with these arguments and this process's environment, with the
+// NAME=value entries of `environment` added (or put in place of those of the same name).
+inline pid_t start(const std::vector<std::string>& argv, bool quiet = false,
+                   const std::vector<std::string>& environment = {}) {
+    std::vector<char*> variables;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& added : environment)
+            replaced = replaced || added.rfind(name, 0) == 0;
+        if (!replaced)
+            variables.push_back(*e);
+    }
+    for (const std::string& added : environment)
+        variables.push_back(const_cast<char*>(added.c_str()));
+    variables.push_back(nullptr);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -33,7 +48,7 @@ inline pid_t start(const std::vector<std::string>& argv, bool quiet = false) {
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1 /* O_WRONLY */, 0);
     }
     pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), variables.data()) != 0) {
         std::fprintf(stderr, "cannot start %s\n", args[0]);
         std::exit(1);
     }

@@ -75,6 +75,9 @@ void SizeStrip::setDarkGround(const QColor& color) {
 }
 
 StripLayout SizeStrip::layoutAt(int height) const {
+    // Nothing to measure: the fonts stay unread until something shows text.
+    if (entries_.empty())
+        return {};
     const QFontMetrics metrics = fontMetrics();
     std::vector<StripMeasure> measures;
     measures.reserve(entries_.size());

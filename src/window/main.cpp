@@ -4,8 +4,28 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <dlfcn.h>
+#include <thread>
+
+namespace {
+
+// Qt reads the fonts' configuration through fontconfig at the first text the window measures or
+// draws, which is its first paint. Read on another thread while the application connects to the
+// display, it is there by then; fontconfig keeps one configuration, whichever thread loads it
+// first. Found at run time in the fontconfig that Qt brought into the process, so the program
+// links nothing of its own for it, and a Qt without fontconfig skips it.
+std::jthread readFontConfigurationAhead() {
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        return std::jthread([init] { init(); });
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Joined last, after the application is gone.
+    const std::jthread fonts = readFontConfigurationAhead();
     QApplication application(argc, argv);
     // Before the first text is made: every caption, hint and message is read in the language.
     desktop::installTranslations();

@@ -96,6 +96,29 @@ TEST(SizeStrip, WidthFollowsTheEntriesAndTheHeight) {
     EXPECT_EQ(strip.entry(2).caption, QStringLiteral("256 × 256"));
 }
 
+// The window gives the strip its font long before it has entries; the captions are measured
+// with that font once the entries come, and anew when the font changes.
+TEST(SizeStrip, EntriesLaidOutWithTheFontGivenBeforeOrAfter) {
+    const std::vector<QSize> sizes{{16, 16}, {32, 32}, {256, 256}};
+    SizeStrip fontFirst;
+    fontFirst.setFont(widgets::uiFont(11));
+    EXPECT_EQ(fontFirst.requiredWidth(313), 0);
+    fontFirst.setEntries(entries(sizes), 0);
+    SizeStrip entriesFirst;
+    entriesFirst.setEntries(entries(sizes), 0);
+    entriesFirst.setFont(widgets::uiFont(11));
+    SizeStrip larger;
+    larger.setFont(widgets::uiFont(30));
+    larger.setEntries(entries(sizes), 0);
+    for (SizeStrip* strip : {&fontFirst, &entriesFirst, &larger})
+        strip->resize(strip->sizeFor(313));
+    EXPECT_EQ(fontFirst.requiredWidth(313), entriesFirst.requiredWidth(313));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fontFirst.entryRect(i), entriesFirst.entryRect(i)) << i;
+        EXPECT_GT(larger.entryRect(i).height(), fontFirst.entryRect(i).height()) << i;
+    }
+}
+
 TEST(SizeStrip, SelectionStaysInsideTheEntries) {
     SizeStrip strip;
     strip.setEntries(entries({{16, 16}, {32, 32}}), 5);
