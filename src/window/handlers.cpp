@@ -32,18 +32,22 @@ using tools::MouseButton;
 void TZumbel::Image1MouseDown(MouseButton, int, int x, int y) {
     SaveUndo();
     if (Tool == tools::kPen)
-        tools::paintCellAt(Image1->raster(), x, y, layout());
+        penStroke_.press(Image1->raster(), x, y, layout());
 }
 
 void TZumbel::Image1MouseMove(int shift, int x, int y) {
-    if (!tools::penMoveInBounds(x, y))
+    if (!tools::penMoveInBounds(x, y)) {
+        penStroke_.lift();
         return;
+    }
     if (OpenDialogTag == 1) {
         OpenDialogTag = 0; // the first move after a load is swallowed
         return;
     }
     if (tools::isLeftDragOnly(shift) && Tool == tools::kPen)
-        tools::paintCellAt(Image1->raster(), x, y, layout());
+        penStroke_.drag(Image1->raster(), x, y, layout());
+    else
+        penStroke_.lift();
 }
 
 void TZumbel::Image1MouseUp(MouseButton, int, int, int) {

@@ -8,6 +8,7 @@
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/gesture.h"
+#include "tools/pen.h"
 #include "tools/shift_state.h"
 #include "window/components.h"
 #include "window/held_buttons.h"
@@ -57,6 +58,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // StartY, EndX, EndY), the transparent colour.
     int Tool = 0;
     tools::Gesture Shape;
+    // The pen's stroke while the button is held: its line from the last painted cell.
+    tools::PenStroke penStroke_;
     surface::Color TransColor = 0;
     // 1 after a file has been loaded: the next accepted move over Image1 is swallowed. It stands
     // for the open dialog's Tag.

@@ -93,7 +93,8 @@ TEST(Pen, MovesPaintOnlyWithTheLeftButtonAloneInsideTheGrid) {
     }
 }
 
-TEST(Pen, RealEventsPaintTheCellsUnderTheReportedPositions) {
+// However far the pointer jumps between two reported positions, the stroke leaves no cell out.
+TEST(Pen, RealEventsPaintTheCellsOfTheLineBetweenReportedPositions) {
     ScriptedWindow s;
     s.w.show();
     s.w.ShapeMouseDown(11); // lime
@@ -105,10 +106,34 @@ TEST(Pen, RealEventsPaintTheCellsUnderTheReportedPositions) {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(win, &move);
     QTest::mouseRelease(win, Qt::LeftButton, {}, origin + QPoint(100, 12));
-    EXPECT_EQ(cellOf(s.w, 1, 1), clLime);
-    EXPECT_EQ(cellOf(s.w, 12, 1), clLime);
-    EXPECT_EQ(cellOf(s.w, 6, 1), clWhite) << "no cells between reported positions";
+    for (int c = 0; c < 32; ++c) {
+        EXPECT_EQ(cellOf(s.w, c, 1), c >= 1 && c <= 12 ? clLime : clWhite) << c;
+        EXPECT_EQ(cellOf(s.w, c, 0), clWhite) << c;
+        EXPECT_EQ(cellOf(s.w, c, 2), clWhite) << c;
+    }
     EXPECT_EQ(s.w.ImPre->raster().pixel(12, 1), clLime);
+}
+
+// A stroke that leaves the grid, or goes on without the left button, draws nothing along the way
+// and starts anew where it comes back.
+TEST(Pen, AStrokeOffTheGridStartsAnewWhereItComesBack) {
+    struct Case {
+        const char* name;
+        int shift, x, y; // the move between
+    };
+    const Case cases[] = {{"off the raster", tools::ssLeft, 300, 12},
+                          {"on the outer line", tools::ssLeft, 0, 12},
+                          {"without the left button", 0, 60, 12}};
+    for (const Case& c : cases) {
+        ScriptedWindow s;
+        s.w.ShapeMouseDown(11); // lime
+        s.w.Image1MouseDown(tools::MouseButton::Left, tools::ssLeft, 12, 12);
+        s.w.Image1MouseMove(c.shift, c.x, c.y);
+        s.w.Image1MouseMove(tools::ssLeft, 84, 12);
+        s.w.Image1MouseUp(tools::MouseButton::Left, 0, 84, 12);
+        for (int col = 0; col < 32; ++col)
+            EXPECT_EQ(cellOf(s.w, col, 1) == clLime, col == 1 || col == 10) << c.name << " " << col;
+    }
 }
 
 TEST(Tools, ButtonsSetTheirCodesTheOverlayAndTheIndicator) {
