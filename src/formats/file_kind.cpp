@@ -11,7 +11,12 @@ FileKind kindOf(files::InputFile& input) {
         return FileKind::Icon;
     if (ext == QLatin1String(".BMP"))
         return FileKind::Bitmap;
-    switch (contentOf(input.head(kContentHeadBytes))) {
+    // Looked at on the device itself, which stays where it is: the one reader for the kind then
+    // reads the input from its start, and the way in touches the opened file only to open it and
+    // to read it.
+    QIODevice& device = input.device();
+    device.seek(0);
+    switch (contentOf(device.peek(kContentHeadBytes))) {
     case FileContent::Icon:
         return FileKind::Icon;
     case FileContent::Cursor:
