@@ -40,21 +40,25 @@ std::vector<Span> spansOf(int from, int to) {
     return spans;
 }
 
-QRgb pixelOf(const Sum& s, float area) {
+QRgb pixelOf(const Sum& s, float area, bool premultiplied) {
     const float a = s.a / area;
     if (a <= 0)
         return 0;
     const int alpha = std::clamp(int(std::lround(a * 255)), 0, 255);
     if (alpha == 0)
         return 0;
-    // Back from light to bytes without alpha, then premultiplied again as the format keeps it.
-    const auto channel = [&](float light) { return (encodedOf(light / s.a) * alpha + 127) / 255; };
+    // Back from light to bytes without alpha, then premultiplied again where the format keeps it.
+    const auto channel = [&](float light) {
+        const int encoded = encodedOf(light / s.a);
+        return premultiplied ? (encoded * alpha + 127) / 255 : encoded;
+    };
     return qRgba(channel(s.r), channel(s.g), channel(s.b), alpha);
 }
 
 } // namespace
 
-QImage shrinkInLinearLight(const QImage& picture, QSize to) {
+QImage shrinkInLinearLight(const QImage& picture, QSize to, QImage::Format format) {
+    const bool premultiplied = format != QImage::Format_ARGB32;
     const QImage in = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = in.width(), h = in.height();
     to = to.boundedTo(in.size()).expandedTo({1, 1});
@@ -62,7 +66,7 @@ QImage shrinkInLinearLight(const QImage& picture, QSize to) {
     const std::vector<Span> down = spansOf(h, to.height());
     const float area = float(w) / to.width() * (float(h) / to.height());
 
-    QImage out(to, QImage::Format_ARGB32_Premultiplied);
+    QImage out(to, premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     std::vector<Sum> rowSum(to.width()), current(to.width()), next(to.width());
     int outRow = 0;
     for (int y = 0; y < h; ++y) {
@@ -82,7 +86,7 @@ QImage shrinkInLinearLight(const QImage& picture, QSize to) {
         while (outRow < sp.first) {
             auto* dst = reinterpret_cast<QRgb*>(out.scanLine(outRow));
             for (int x = 0; x < to.width(); ++x)
-                dst[x] = pixelOf(current[x], area);
+                dst[x] = pixelOf(current[x], area, premultiplied);
             std::swap(current, next);
             std::fill(next.begin(), next.end(), Sum{});
             ++outRow;
@@ -96,7 +100,7 @@ QImage shrinkInLinearLight(const QImage& picture, QSize to) {
     for (; outRow < to.height(); ++outRow) {
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(outRow));
         for (int x = 0; x < to.width(); ++x)
-            dst[x] = pixelOf(current[x], area);
+            dst[x] = pixelOf(current[x], area, premultiplied);
         std::swap(current, next);
         std::fill(next.begin(), next.end(), Sum{});
     }
