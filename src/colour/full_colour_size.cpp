@@ -45,10 +45,10 @@ QSize regionOf(QSize picture, int side) {
     return {scaled(picture.width()), scaled(picture.height())};
 }
 
-QImage fullColourOfSide(const QImage& picture, int side) {
-    if (picture.isNull())
-        return {};
-    const QImage scaled = scaledInLinearLight(picture, regionOf(picture.size(), side));
+namespace {
+
+// The scaled picture at the top left of a clear side × side image.
+QImage placed(const QImage& scaled, int side) {
     if (scaled.size() == QSize(side, side))
         return scaled;
     QImage out(side, side, QImage::Format_ARGB32);
@@ -56,6 +56,37 @@ QImage fullColourOfSide(const QImage& picture, int side) {
     for (int y = 0; y < scaled.height(); ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(scaled.constScanLine(y)), scaled.width(),
                     reinterpret_cast<QRgb*>(out.scanLine(y)));
+    return out;
+}
+
+} // namespace
+
+QImage fullColourOfSide(const QImage& picture, int side) {
+    if (picture.isNull())
+        return {};
+    return placed(scaledInLinearLight(picture, regionOf(picture.size(), side)), side);
+}
+
+std::vector<QImage> fullColoursOfSides(const QImage& picture, std::span<const int> sides) {
+    std::vector<QImage> out(sides.size());
+    if (picture.isNull())
+        return out;
+    std::vector<QSize> smaller;
+    std::vector<std::size_t> smallerAt;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const QSize region = regionOf(picture.size(), sides[i]);
+        if (region.width() <= picture.width() && region.height() <= picture.height()) {
+            smaller.push_back(region);
+            smallerAt.push_back(i);
+        } else {
+            out[i] = fullColourOfSide(picture, sides[i]);
+        }
+    }
+    if (smaller.empty())
+        return out;
+    std::vector<QImage> shrunk = shrinkInLinearLight(picture, smaller, QImage::Format_ARGB32);
+    for (std::size_t k = 0; k < shrunk.size(); ++k)
+        out[smallerAt[k]] = placed(shrunk[k], sides[smallerAt[k]]);
     return out;
 }
 

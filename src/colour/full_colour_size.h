@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <span>
+#include <vector>
 
 namespace colour {
 
@@ -22,5 +24,8 @@ QSize regionOf(QSize picture, int side);
 // The side × side image of `picture` for an icon: the picture scaled into regionOf at the top
 // left (scaledInLinearLight), the rest transparent. Format_ARGB32.
 QImage fullColourOfSide(const QImage& picture, int side);
+// fullColourOfSide for each of `sides`, in their order, the picture read once for all the sizes
+// smaller than it.
+std::vector<QImage> fullColoursOfSides(const QImage& picture, std::span<const int> sides);
 
 } // namespace colour

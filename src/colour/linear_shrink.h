@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <span>
+#include <vector>
 
 namespace colour {
 
@@ -13,5 +15,10 @@ namespace colour {
 // result, however large the picture.
 QImage shrinkInLinearLight(const QImage& picture, QSize to,
                            QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+// The picture made smaller to each of `sizes` at once, each exactly as above: the source is read,
+// and its light worked out, once for all of them.
+std::vector<QImage>
+shrinkInLinearLight(const QImage& picture, std::span<const QSize> sizes,
+                    QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 } // namespace colour

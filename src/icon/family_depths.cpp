@@ -87,22 +87,36 @@ QByteArray encodeFamilyOfDepths(const IconFamily& family, const IconImage& grid,
     if (wantedDepths.empty() ||
         !std::all_of(wantedDepths.begin(), wantedDepths.end(), allowedDepth))
         throw surface::EditorError(surface::messages::iconNotValid());
-    std::vector<int> allSides(sides.begin(), sides.end());
+    std::set<int> allSides(sides.begin(), sides.end());
     if (allSides.empty()) {
-        allSides.push_back(surface::kIconSide);
+        allSides.insert(surface::kIconSide);
         for (const IconMember& m : family.members)
             if (m.width == m.height)
-                allSides.push_back(m.width);
+                allSides.insert(m.width);
     }
+    if (*allSides.begin() < 1 || *allSides.rbegin() > kLargestFamilySide)
+        throw surface::EditorError(surface::messages::iconNotValid());
     const bool fullColour = wantedDepths.contains(32);
 
-    // The 4-bit images as encodeFamilyOfSizes has them, by side.
-    std::vector<SideImages> todays = imagesOfSizes(family, grid, allSides);
+    // The 4-bit images as encodeFamilyOfSizes has them, by side; no side's at all without 4.
+    std::vector<SideImages> todays;
+    if (wantedDepths.contains(4)) {
+        todays = imagesOfSizes(family, grid, std::vector<int>(allSides.begin(), allSides.end()));
+    } else {
+        for (const int side : allSides)
+            todays.push_back({side, {}});
+    }
+    // A picture is read once for all its sizes.
+    std::vector<QImage> fromPicture;
+    if (!picture.isNull() && (wantedDepths.contains(8) || fullColour))
+        fromPicture =
+            colour::fullColoursOfSides(picture, std::vector<int>(allSides.begin(), allSides.end()));
     std::vector<formats::StoredIcoImage> images;
-    for (SideImages& each : todays) {
+    for (std::size_t s = 0; s < todays.size(); ++s) {
+        SideImages& each = todays[s];
         const int side = each.side;
         std::set<int> held; // the depths this side's images already hold
-        if (wantedDepths.contains(4)) {
+        {
             for (SideImage& one : each.images) {
                 if (one.made && side == kLargestFamilySide && fullColour)
                     continue;
@@ -123,7 +137,8 @@ QByteArray encodeFamilyOfDepths(const IconFamily& family, const IconImage& grid,
             if (kept)
                 continue;
             if (source.isNull())
-                source = fullColourSource(family, grid, picture, side);
+                source = !fromPicture.empty() ? fromPicture[s]
+                                              : fullColourSource(family, grid, picture, side);
             if (depth == 8)
                 images.push_back(formats::storedDib8(colour::withOwnPalette(source)));
             else if (side == kLargestFamilySide)

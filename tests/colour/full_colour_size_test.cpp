@@ -1,4 +1,5 @@
 #include "colour/full_colour_size.h"
+#include "colour/linear_shrink.h"
 #include "colour/own_palette.h"
 #include "linear_average.h"
 #include "test_support.h"
@@ -152,6 +153,25 @@ TEST(OwnPalette, ManyColoursAreReducedToTheNearestLooking) {
     // Fewer entries when asked: the reduction takes the room it is given.
     EXPECT_EQ(withOwnPalette(picture, 16).colorTable().size(), 16);
     EXPECT_TRUE(withOwnPalette(QImage()).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FullColourSize, ManySizesAtOnceAreEachAsMadeAlone) {
+    // Smaller and larger than the picture, and the premultiplied shrinking as the window uses it.
+    const QImage picture = softPicture(60, 45);
+    const int sides[] = {16, 24, 32, 48, 64, 256};
+    const std::vector<QImage> all = fullColoursOfSides(picture, sides);
+    ASSERT_EQ(all.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(all[i], fullColourOfSide(picture, sides[i])) << sides[i];
+    const QSize sizes[] = {{7, 5}, {60, 45}, {31, 3}};
+    const std::vector<QImage> shrunk = shrinkInLinearLight(picture, sizes);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(shrunk[i], shrinkInLinearLight(picture, sizes[i])) << i;
+    EXPECT_TRUE(fullColoursOfSides(QImage(), sides)[0].isNull());
 }
 
 } // namespace
