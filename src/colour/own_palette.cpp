@@ -4,6 +4,7 @@
 #include "colour/lab_color.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -132,6 +133,20 @@ int nearestEntry(const Lab& c, const std::vector<Lab>& table) {
 }
 
 } // namespace
+
+bool keepsOwnColours(const QImage& picture, int most) {
+    const QImage in = picture.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> seen;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            seen.insert(kept(row[x]));
+            if (seen.size() > most)
+                return false;
+        }
+    }
+    return true;
+}
 
 QImage withOwnPalette(const QImage& picture, int most) {
     if (picture.isNull())

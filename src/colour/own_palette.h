@@ -13,4 +13,9 @@ namespace colour {
 // pixel takes the entry nearest in CIEDE2000. Format_Indexed8; a null picture gives a null image.
 QImage withOwnPalette(const QImage& picture, int most = 256);
 
+// Whether withOwnPalette keeps every pixel's colour: the picture has `most` or fewer entries
+// (its opaque colours, and one for transparent pixels if it has any). What a caller asks before
+// an image's colours are reduced.
+bool keepsOwnColours(const QImage& picture, int most = 256);
+
 } // namespace colour

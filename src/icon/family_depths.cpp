@@ -1,8 +1,8 @@
 #include "icon/family_depths.h"
 
 #include "colour/full_colour_size.h"
-#include "colour/own_palette.h"
 #include "formats/ico_full_colour.h"
+#include "icon/depth_encoding.h"
 #include "icon/family_sizes.h"
 #include "icon/stored_member.h"
 #include "surface/editor_error.h"
@@ -139,12 +139,8 @@ QByteArray encodeFamilyOfDepths(const IconFamily& family, const IconImage& grid,
             if (source.isNull())
                 source = !fromPicture.empty() ? fromPicture[s]
                                               : fullColourSource(family, grid, picture, side);
-            if (depth == 8)
-                images.push_back(formats::storedDib8(colour::withOwnPalette(source)));
-            else if (side == kLargestFamilySide)
-                images.push_back(formats::storedPng(source));
-            else
-                images.push_back(formats::storedDib32(source));
+            images.push_back(
+                storedAtDepth(source, depth, depth == 32 && side == kLargestFamilySide));
         }
     }
     return formats::composeIcoFile(images);
