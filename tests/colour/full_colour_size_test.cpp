@@ -112,6 +112,9 @@ TEST(OwnPalette, ExactlyAsManyColoursAsFitStayExact) {
             picture.setPixel(15, 15, 0);
         const QImage indexed = withOwnPalette(picture);
         ASSERT_EQ(indexed.colorTable().size(), 256) << clear;
+        // In the order they appear, the transparent entry last.
+        for (int i = 0; i < (clear ? 255 : 256); ++i)
+            ASSERT_EQ(indexed.colorTable()[i], picture.pixel(i % 16, i / 16)) << i;
         for (int i = 0; i < 256; ++i)
             ASSERT_EQ(indexed.colorTable()[indexed.pixelIndex(i % 16, i / 16)],
                       picture.pixel(i % 16, i / 16) | (clear && i == 255 ? 0u : 0xFF000000u))

@@ -2,6 +2,7 @@
 // from the picture itself, read back by the editor, icoutils and Pillow.
 #include "convert_support.h"
 #include "formats/ico_full_colour.h"
+#include "formats/ico_writer.h"
 #include "icon/icon_family.h"
 #include "linear_average.h"
 
@@ -81,8 +82,19 @@ TEST(ConvertDepth, WithoutFullColourTheFileIsAsBefore) {
     QTemporaryDir dir;
     const QDir d(dir.path());
     const QString picture = savedPicture(d, "soft.png", softPicture(100, 60));
-    const QStringList inputs{picture, fixture("ico_multi_size.ico"), fixture("ico_32bit_alpha.ico"),
-                             fixture("bmp_24bit.bmp")};
+    // An icon with an image that is not square, which a family of square sizes has no place for.
+    QImage color(32, 24, QImage::Format_RGB32), mask(32, 24, QImage::Format_RGB32);
+    color.fill(qRgb(255, 0, 0));
+    mask.fill(qRgb(0, 0, 0));
+    QImage small(16, 16, QImage::Format_RGB32), smallMask(16, 16, QImage::Format_RGB32);
+    small.fill(qRgb(0, 0, 128));
+    smallMask.fill(qRgb(0, 0, 0));
+    const formats::StoredIcoImage images[] = {
+        formats::storedImageOf(surface::IconImage(small, smallMask)),
+        formats::storedImageOf(surface::IconImage(color, mask))};
+    const QString oblong = writeFile(d, "oblong.ico", formats::composeIcoFile(images));
+    const QStringList inputs{picture, oblong, fixture("ico_multi_size.ico"),
+                             fixture("ico_32bit_alpha.ico"), fixture("bmp_24bit.bmp")};
     for (const QString& input : inputs) {
         for (const QStringList& sizes : {QStringList{}, QStringList{"--sizes", "16,32,48,256"}}) {
             SCOPED_TRACE(input.toStdString() + " " + sizes.join(u' ').toStdString());
