@@ -88,7 +88,8 @@ QByteArray encodeFamilyOfDepths(const IconFamily& family, const IconImage& grid,
         !std::all_of(wantedDepths.begin(), wantedDepths.end(), allowedDepth))
         throw surface::EditorError(surface::messages::iconNotValid());
     std::set<int> allSides(sides.begin(), sides.end());
-    if (allSides.empty()) {
+    const bool ownSizes = allSides.empty();
+    if (ownSizes) {
         allSides.insert(surface::kIconSide);
         for (const IconMember& m : family.members)
             if (m.width == m.height)
@@ -143,6 +144,11 @@ QByteArray encodeFamilyOfDepths(const IconFamily& family, const IconImage& grid,
                 storedAtDepth(source, depth, depth == 32 && side == kLargestFamilySide));
         }
     }
+    // The icon's own sizes include those that are not square: kept as read, never dropped.
+    if (ownSizes)
+        for (const IconMember& m : family.members)
+            if (m.width != m.height)
+                images.push_back(storedMember(m));
     return formats::composeIcoFile(images);
 }
 

@@ -35,7 +35,8 @@ QImage fullColourSource(const IconFamily& family, const surface::IconImage& grid
 //   where the 4-bit images already hold it); else one made from fullColourSource: at 32 bits
 //   its pixels with alpha (a 256 × 256 stored as PNG), at 8 bits colour::withOwnPalette of them.
 // A 256 × 256 is one PNG image: with 32 among the depths the full-colour one, replacing the
-// 16-colour enlargement, which Windows could not tell from it.
+// 16-colour enlargement, which Windows could not tell from it. With the icon's own sizes, its
+// images that are not square follow, as read.
 // Throws "Icon image is not valid" for a side outside 1 to 256, a depth outside kMadeDepths or
 // no depth; an image that cannot be decoded is passed over as a source.
 QByteArray encodeFamilyOfDepths(const IconFamily& family, const surface::IconImage& grid,

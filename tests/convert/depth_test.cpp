@@ -110,6 +110,27 @@ TEST(ConvertDepth, WithoutFullColourTheFileIsAsBefore) {
     }
 }
 
+TEST(ConvertDepth, AnIconsOwnSizesKeepTheImagesThatAreNotSquare) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    QImage color(32, 24, QImage::Format_RGB32), mask(32, 24, QImage::Format_RGB32);
+    color.fill(qRgb(255, 0, 0));
+    mask.fill(qRgb(0, 0, 0));
+    const formats::StoredIcoImage images[] = {
+        formats::storedImageOf(surface::IconImage(color, mask))};
+    const QString input = writeFile(d, "oblong.ico", formats::composeIcoFile(images));
+    const QString output = d.filePath("out.ico");
+    ASSERT_EQ(runCommand({"--depth", "32", input, "-o", output}).status, convert::kAllConverted);
+    const icon::IconFamily family = icon::readIcoFamily(fileBytes(output));
+    ASSERT_EQ(family.members.size(), 2u);
+    // The grid's 32 × 32 at full colour, made; the 32 × 24 as it was.
+    EXPECT_TRUE(family.members[0].isSquareOf(32));
+    EXPECT_EQ(family.members[0].depth, 32);
+    EXPECT_EQ(family.members[1].width, 32);
+    EXPECT_EQ(family.members[1].height, 24);
+    EXPECT_EQ(family.members[1].data, images[0].data);
+}
+
 TEST(ConvertDepth, EightBitsKeepAFewColoursExactly) {
     QTemporaryDir dir;
     const QDir d(dir.path());
