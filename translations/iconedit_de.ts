@@ -281,23 +281,6 @@
         <translation>--sizes benötigt durch Kommas getrennte Größen von 1 bis 256, nicht %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list ist nicht mit -o, -d, --index, --transparent, --dither oder --sizes kombinierbar</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
-                         [--dither ART] [--sizes LIST]
-                         -o AUSGABE.ico | -d ORDNER
-        iconedit-convert --list EINGABE...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -465,6 +448,53 @@ as the editor does when it opens one.
         <translation>Ohne --transparent erhält ein Bild mit durchsichtigen Pixeln, dessen übrige
 Pixel Weiß brauchen, die Farbe, die sie am wenigsten brauchen, als
 transparente Farbe, wie der Editor es beim Öffnen tut.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth benötigt durch Kommas getrennte Tiefen von 4, 8 oder 32, nicht %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list ist nicht mit -o, -d, --index, --transparent, --dither, --sizes oder --depth kombinierbar</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Aufruf: iconedit-convert [--transparent FARBE] EINGABE... [--index N]
+                         [--dither ART] [--sizes LIST] [--depth LIST]
+                         -o AUSGABE.ico | -d ORDNER
+        iconedit-convert --list EINGABE...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           jede Größe in jeder dieser Farbtiefen geben, etwa
+                         4,32: 4 sind die 16 Farben wie oben; 32 ist
+                         Vollfarbe mit Alpha, aus dem Bild selbst gemacht
+                         (in linearem Licht gemittelt oder um ganze Pixel
+                         vergrößert), 256 als PNG gespeichert; 8 sind 256
+                         eigene Farben des Bildes, genau, wo es nicht mehr
+                         hat, sonst auf die ähnlichsten verringert; Bilder,
+                         die das Symbol in einer Tiefe hat, bleiben; ohne
+                         die Option 4
 </translation>
     </message>
 </context>
@@ -653,6 +683,29 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
     <message>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 Farben</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 Farben</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 Farben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n Bit</numerusform>
+            <numerusform>%n Bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

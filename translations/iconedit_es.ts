@@ -281,23 +281,6 @@
         <translation>--sizes necesita tamaños de 1 a 256 separados por comas, no %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list no admite -o, -d, --index, --transparent, --dither ni --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o SALIDA.ico | -d CARPETA
-     iconedit-convert --list ENTRADA...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -462,6 +445,53 @@ as the editor does when it opens one.
         <translation>Sin --transparent, una imagen con píxeles transparentes cuyos otros píxeles
 necesitan el blanco recibe como color transparente el que menos necesitan,
 como hace el editor al abrirla.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth indicado dos veces</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth necesita profundidades de 4, 8 o 32 separadas por comas, no %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list no admite -o, -d, --index, --transparent, --dither, --sizes ni --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COLOR] ENTRADA... [--index N]
+                      [--dither MODO] [--sizes LIST] [--depth LIST]
+                      -o SALIDA.ico | -d CARPETA
+     iconedit-convert --list ENTRADA...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           dar cada tamaño en cada una de estas profundidades,
+                         como 4,32: 4 son los 16 colores como arriba; 32 es
+                         color pleno con alfa, hecho de la propia imagen
+                         (promediado en luz lineal, o ampliado por píxeles
+                         enteros), el 256 guardado como PNG; 8 son 256
+                         colores propios de la imagen, exactos si no tiene
+                         más, si no reducidos a los más parecidos; las
+                         imágenes que el icono tiene en una profundidad se
+                         conservan; sin ella, 4
 </translation>
     </message>
 </context>
@@ -650,6 +680,29 @@ como hace el editor al abrirla.
     <message>
         <source>Remove %1</source>
         <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 colores</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 colores</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 colores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -281,23 +281,6 @@
         <translation>--sizes nécessite des tailles de 1 à 256 séparées par des virgules, et non %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent, ni --dither, ni --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
-                         [--dither MÉTHODE] [--sizes LIST]
-                         -o SORTIE.ico | -d DOSSIER
-        iconedit-convert --list ENTRÉE...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -466,6 +449,54 @@ as the editor does when it opens one.
         <translation>Sans --transparent, une image aux pixels transparents dont les autres pixels
 ont besoin du blanc reçoit comme couleur transparente celle dont ils ont le
 moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth attend des profondeurs 4, 8 ou 32 séparées par des virgules, pas %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list n&apos;accepte ni -o, ni -d, ni --index, ni --transparent, ni --dither, ni --sizes, ni --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Usage : iconedit-convert [--transparent COULEUR] ENTRÉE... [--index N]
+                         [--dither MÉTHODE] [--sizes LIST] [--depth LIST]
+                         -o SORTIE.ico | -d DOSSIER
+        iconedit-convert --list ENTRÉE...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           donner chaque taille à chacune de ces profondeurs,
+                         par exemple 4,32 : 4 est les 16 couleurs comme
+                         ci-dessus ; 32 est la couleur pleine avec alpha,
+                         faite de l&apos;image elle-même (moyenne en lumière
+                         linéaire, ou agrandie par pixels entiers), 256
+                         stockée en PNG ; 8 est 256 couleurs propres à
+                         l&apos;image, exactes tant qu&apos;elle n&apos;en a pas plus,
+                         sinon réduites aux plus ressemblantes ; les images
+                         que l&apos;icône a à une profondeur sont gardées ; sans
+                         elle, 4
 </translation>
     </message>
 </context>
@@ -654,6 +685,29 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
     <message>
         <source>Remove %1</source>
         <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 couleurs</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 couleurs</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 couleurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

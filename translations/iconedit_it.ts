@@ -281,23 +281,6 @@
         <translation>--sizes richiede dimensioni da 1 a 256 separate da virgole, non %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list non accetta -o, -d, --index, --transparent, --dither né --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o USCITA.ico | -d CARTELLA
-     iconedit-convert --list INGRESSO...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -463,6 +446,52 @@ as the editor does when it opens one.
         <translation>Senza --transparent, un&apos;immagine con pixel trasparenti i cui altri pixel
 hanno bisogno del bianco riceve come colore trasparente quello di cui hanno
 meno bisogno, come fa l&apos;editor quando ne apre una.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth indicato due volte</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth richiede profondità di 4, 8 o 32 separate da virgole, non %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list non accetta -o, -d, --index, --transparent, --dither, --sizes né --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COLORE] INGRESSO... [--index N]
+                      [--dither MODO] [--sizes LIST] [--depth LIST]
+                      -o USCITA.ico | -d CARTELLA
+     iconedit-convert --list INGRESSO...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           dare ogni dimensione in ognuna di queste profondità,
+                         come 4,32: 4 sono i 16 colori come sopra; 32 è il
+                         colore pieno con alfa, fatto dall&apos;immagine stessa
+                         (media in luce lineare, o ingrandita di pixel
+                         interi), il 256 salvato come PNG; 8 sono 256 colori
+                         propri dell&apos;immagine, esatti se non ne ha di più,
+                         altrimenti ridotti ai più somiglianti; le immagini
+                         che l&apos;icona ha a una profondità restano; senza, 4
 </translation>
     </message>
 </context>
@@ -651,6 +680,29 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
     <message>
         <source>Remove %1</source>
         <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 colori</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 colori</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 colori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -282,23 +282,6 @@
         <translation>--sizes wymaga rozmiarów od 1 do 256 oddzielonych przecinkami, a nie %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list nie przyjmuje opcji -o, -d, --index, --transparent, --dither ani --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
-                         [--dither SPOSÓB] [--sizes LIST]
-                         -o WYJŚCIE.ico | -d KATALOG
-        iconedit-convert --list WEJŚCIE...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -463,6 +446,52 @@ as the editor does when it opens one.
         <translation>Bez --transparent obraz z przezroczystymi pikselami, którego pozostałe piksele
 potrzebują bieli, dostaje jako kolor przezroczysty ten, którego potrzebują
 najmniej, tak jak edytor robi przy otwieraniu.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>opcję --depth podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth wymaga głębi 4, 8 lub 32 rozdzielonych przecinkami, a nie %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list nie przyjmuje opcji -o, -d, --index, --transparent, --dither, --sizes ani --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Użycie: iconedit-convert [--transparent KOLOR] WEJŚCIE... [--index N]
+                         [--dither SPOSÓB] [--sizes LIST] [--depth LIST]
+                         -o WYJŚCIE.ico | -d KATALOG
+        iconedit-convert --list WEJŚCIE...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           nadać każdemu rozmiarowi każdą z tych głębi, np.
+                         4,32: 4 to 16 kolorów jak wyżej; 32 to pełny kolor
+                         z kanałem alfa, z samego obrazu (uśredniony
+                         w świetle liniowym lub powiększony o całe piksele),
+                         256 zapisywany jako PNG; 8 to 256 własnych kolorów
+                         obrazu, dokładnie, gdy nie ma ich więcej, inaczej
+                         zredukowane do najbardziej podobnych; obrazy, które
+                         ikona ma w danej głębi, zostają; bez opcji 4
 </translation>
     </message>
 </context>
@@ -653,6 +682,30 @@ najmniej, tak jak edytor robi przy otwieraniu.
     <message>
         <source>Remove %1</source>
         <translation>Usuń %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 kolory</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 kolorów</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 kolorów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bity</numerusform>
+            <numerusform>%n bitów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -281,23 +281,6 @@
         <translation>--sizes precisa de tamanhos de 1 a 256 separados por vírgulas, não %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list não aceita -o, -d, --index, --transparent, --dither nem --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Uso: iconedit-convert [--transparent COR] ENTRADA... [--index N]
-                      [--dither MODO] [--sizes LIST]
-                      -o SAÍDA.ico | -d PASTA
-     iconedit-convert --list ENTRADA...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -463,6 +446,52 @@ as the editor does when it opens one.
         <translation>Sem --transparent, uma imagem com pixels transparentes cujos outros pixels
 precisam do branco recebe como cor transparente a que eles menos precisam,
 como o editor faz ao abri-la.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth informado duas vezes</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth precisa de profundidades de 4, 8 ou 32 separadas por vírgulas, não %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list não aceita -o, -d, --index, --transparent, --dither, --sizes nem --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Uso: iconedit-convert [--transparent COR] ENTRADA... [--index N]
+                      [--dither MODO] [--sizes LIST] [--depth LIST]
+                      -o SAÍDA.ico | -d PASTA
+     iconedit-convert --list ENTRADA...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           dar cada tamanho em cada uma destas profundidades,
+                         como 4,32: 4 são as 16 cores como acima; 32 é cor
+                         plena com alfa, feita da própria imagem (média em
+                         luz linear, ou ampliada por pixels inteiros), o 256
+                         gravado como PNG; 8 são 256 cores próprias da
+                         imagem, exatas se ela não tem mais, senão reduzidas
+                         às mais parecidas; as imagens que o ícone tem numa
+                         profundidade são mantidas; sem ela, 4
 </translation>
     </message>
 </context>
@@ -651,6 +680,29 @@ como o editor faz ao abri-la.
     <message>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 cores</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 cores</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 cores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -282,23 +282,6 @@
         <translation>для --sizes нужны размеры от 1 до 256 через запятую, а не %1</translation>
     </message>
     <message>
-        <source>--list takes no -o, -d, --index, --transparent, --dither or --sizes</source>
-        <translation>--list несовместим с -o, -d, --index, --transparent, --dither и --sizes</translation>
-    </message>
-    <message>
-        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
-                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER
-       iconedit-convert --list INPUT...
-
-</source>
-        <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
-                                [--dither СПОСОБ] [--sizes LIST]
-                                -o ВЫХОД.ico | -d ПАПКА
-               iconedit-convert --list ВХОД...
-
-</translation>
-    </message>
-    <message>
         <source>Turns icons, cursors, bitmaps, pictures and the icons of programs and icon
 libraries into the 32 x 32, 16-colour icon files that Icon Editor saves: each
 input is opened as the editor opens it and saved as it saves.
@@ -467,6 +450,53 @@ as the editor does when it opens one.
         <translation>Без --transparent изображение с прозрачными пикселями, остальным пикселям
 которого нужен белый, получает прозрачным цвет, нужный им меньше всего,
 как делает редактор при открытии.
+</translation>
+    </message>
+    <message>
+        <source>--depth given twice</source>
+        <translation>--depth указан дважды</translation>
+    </message>
+    <message>
+        <source>--depth needs depths of 4, 8 or 32 separated by commas, not %1</source>
+        <translation>--depth требует глубин 4, 8 или 32 через запятую, а не %1</translation>
+    </message>
+    <message>
+        <source>--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth</source>
+        <translation>--list несовместим с -o, -d, --index, --transparent, --dither, --sizes и --depth</translation>
+    </message>
+    <message>
+        <source>Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]
+                        [--dither HOW] [--sizes LIST] [--depth LIST]
+                        -o OUTPUT.ico | -d FOLDER
+       iconedit-convert --list INPUT...
+
+</source>
+        <translation>Использование: iconedit-convert [--transparent ЦВЕТ] ВХОД... [--index N]
+                                [--dither СПОСОБ] [--sizes LIST] [--depth LIST]
+                                -o ВЫХОД.ico | -d ПАПКА
+               iconedit-convert --list ВХОД...
+
+</translation>
+    </message>
+    <message>
+        <source>  --depth LIST           give each size at each of these depths, such as 4,32:
+                         4 is the 16 colours as above; 32 is full colour with
+                         alpha, made from the picture itself (averaged in
+                         linear light, or enlarged by whole pixels), a 256
+                         stored as PNG; 8 is 256 colours of the image&apos;s own,
+                         exact where it has no more, else reduced to the
+                         nearest-looking; images the icon has at a depth are
+                         kept; without it, 4
+</source>
+        <translation>  --depth LIST           дать каждый размер в каждой из этих глубин цвета,
+                         например 4,32: 4 — 16 цветов, как выше; 32 — полный
+                         цвет с альфа-каналом, из самого изображения
+                         (усреднённый в линейном свете или увеличенный на
+                         целые пиксели), 256 сохраняется как PNG; 8 — 256
+                         собственных цветов изображения, точно, если их не
+                         больше, иначе сведённых к самым похожим;
+                         изображения, которые у значка есть в данной
+                         глубине, сохраняются; без параметра — 4
 </translation>
     </message>
 </context>
@@ -657,6 +687,30 @@ as the editor does when it opens one.
     <message>
         <source>Remove %1</source>
         <translation>Удалить %1</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 цвета</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 цветов</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 цветов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits</source>
+        <translation>
+            <numerusform>%n бит</numerusform>
+            <numerusform>%n бита</numerusform>
+            <numerusform>%n бит</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,11 @@ class SizeStripItemAccessible : public QAccessibleInterface, public QAccessibleA
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? strip_->entry(index_).spokenName : QString();
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return strip_->entry(index_).spokenName;
+        return t == QAccessible::Description ? strip_->entry(index_).hint : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

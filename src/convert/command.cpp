@@ -5,6 +5,7 @@
 #include "convert/listing.h"
 #include "convert/report_line.h"
 #include "files/file_write.h"
+#include "icon/family_depths.h"
 #include "icon/family_sizes.h"
 #include "surface/editor_error.h"
 
@@ -100,7 +101,8 @@ Request parseArguments(const QStringList& arguments) {
         }
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
             name != QStringLiteral("-d") && name != QStringLiteral("--index") &&
-            name != QStringLiteral("--sizes") && name != QStringLiteral("--dither"))
+            name != QStringLiteral("--sizes") && name != QStringLiteral("--dither") &&
+            name != QStringLiteral("--depth"))
             return usage(QCoreApplication::translate("Converter", "unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
@@ -145,6 +147,15 @@ Request parseArguments(const QStringList& arguments) {
                                  "Converter",
                                  "--sizes needs sizes from 1 to 256 separated by commas, not %1")
                                  .arg(*value));
+        } else if (name == QStringLiteral("--depth")) {
+            if (!c.depths.empty())
+                return usage(QCoreApplication::translate("Converter", "--depth given twice"));
+            c.depths = icon::depthsIn(*value);
+            if (c.depths.empty())
+                return usage(QCoreApplication::translate(
+                                 "Converter",
+                                 "--depth needs depths of 4, 8 or 32 separated by commas, not %1")
+                                 .arg(*value));
         } else if (name == QStringLiteral("-o")) {
             if (hasOutput)
                 return usage(QCoreApplication::translate("Converter", "-o given twice"));
@@ -161,10 +172,11 @@ Request parseArguments(const QStringList& arguments) {
         return usage(QCoreApplication::translate("Converter", "no input file"));
     if (list) {
         // A listing writes no icon, so what only shapes icons has no place in it.
-        if (hasOutput || hasFolder || c.index || hasTransparent || hasDither || !c.sizes.empty())
+        if (hasOutput || hasFolder || c.index || hasTransparent || hasDither || !c.sizes.empty() ||
+            !c.depths.empty())
             return usage(QCoreApplication::translate(
                 "Converter",
-                "--list takes no -o, -d, --index, --transparent, --dither or --sizes"));
+                "--list takes no -o, -d, --index, --transparent, --dither, --sizes or --depth"));
         return ListIcons{c.inputs};
     }
     if (hasOutput == hasFolder)
@@ -205,12 +217,12 @@ QString helpText() {
     // In pieces, so that each option's lines are translated once and keep their translation
     // when another option is added. The options piece takes the colour names.
     static const char* const kPieces[] = {
-        QT_TRANSLATE_NOOP(
-            "Converter",
-            "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
-            "                        [--dither HOW] [--sizes LIST] -o OUTPUT.ico | -d FOLDER\n"
-            "       iconedit-convert --list INPUT...\n"
-            "\n"),
+        QT_TRANSLATE_NOOP("Converter",
+                          "Usage: iconedit-convert [--transparent COLOR] INPUT... [--index N]\n"
+                          "                        [--dither HOW] [--sizes LIST] [--depth LIST]\n"
+                          "                        -o OUTPUT.ico | -d FOLDER\n"
+                          "       iconedit-convert --list INPUT...\n"
+                          "\n"),
         QT_TRANSLATE_NOOP(
             "Converter",
             "Turns icons, cursors, bitmaps, pictures and the icons of programs and icon\n"
@@ -251,6 +263,16 @@ QString helpText() {
             "                         from the nearest drawn one, a larger one is the\n"
             "                         32 x 32 (or 48 x 48) enlarged by whole pixels, and\n"
             "                         256 is stored as PNG\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "  --depth LIST           give each size at each of these depths, such as 4,32:\n"
+            "                         4 is the 16 colours as above; 32 is full colour with\n"
+            "                         alpha, made from the picture itself (averaged in\n"
+            "                         linear light, or enlarged by whole pixels), a 256\n"
+            "                         stored as PNG; 8 is 256 colours of the image's own,\n"
+            "                         exact where it has no more, else reduced to the\n"
+            "                         nearest-looking; images the icon has at a depth are\n"
+            "                         kept; without it, 4\n"),
         QT_TRANSLATE_NOOP(
             "Converter",
             "  --help                 show this help\n"
@@ -436,7 +458,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                 }
             }
         },
-        c.sizes, !c.transparentGiven);
+        c.sizes, !c.transparentGiven, c.depths);
     for (const files::FileBatch::Failure& failure : batch.commit())
         reportWrite(inputOf.value(failure.path), failure.path, failure.message, failure.reason);
     return status;

@@ -32,6 +32,9 @@ struct Conversion {
     std::optional<std::size_t> index;
     // --sizes: the square sizes every icon file holds; empty for the sizes each icon has.
     std::vector<int> sizes;
+    // --depth: the depths every size is given (icon::kMadeDepths); empty for the 16 colours as
+    // the sizes are made without it.
+    std::vector<int> depths;
     // --dither: how pictures are brought down to the table's colours.
     colour::Dither dither = colour::Dither::None;
 };

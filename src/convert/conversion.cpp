@@ -3,6 +3,7 @@
 #include "colour/transparent_choice.h"
 
 #include "formats/ico_writer.h"
+#include "icon/family_depths.h"
 #include "icon/family_sizes.h"
 #include "icon/family_writer.h"
 #include "icon/transfer.h"
@@ -75,8 +76,13 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
             const icon::IconFamily family = picture.kind == icon::OpenedPicture::Kind::Icon
                                                 ? picture.family
                                                 : icon::familyOfGrid(grid);
-            each.iconFile = sizes_.empty() ? icon::encodeFamily(family, grid, false)
-                                           : icon::encodeFamilyOfSizes(family, grid, sizes_);
+            // The 16 colours alone are the sizes as they are made without --depth.
+            if (!depths_.empty() && depths_ != std::vector<int>{4})
+                each.iconFile =
+                    icon::encodeFamilyOfDepths(family, grid, sizes_, depths_, picture.original);
+            else
+                each.iconFile = sizes_.empty() ? icon::encodeFamily(family, grid, false)
+                                               : icon::encodeFamilyOfSizes(family, grid, sizes_);
             each.leftOut = family.leftOutMessage();
         }
         converted.push_back(std::move(each));

@@ -41,8 +41,13 @@ class Converter {
     // without them an icon file holds the sizes its icon has. With `picturesBringTransparent`, a
     // picture that needs the transparent colour for opaque pixels is placed with the one it needs
     // least (colour::transparentColourFor), as the window's Open places it.
-    explicit Converter(std::vector<int> sizes = {}, bool picturesBringTransparent = false)
-        : sizes_(std::move(sizes)), picturesBringTransparent_(picturesBringTransparent) {}
+    // `depths`, when not empty, are the depths (icon::kMadeDepths) of every size
+    // (icon::encodeFamilyOfDepths, the full-colour ones made from a picture itself); without
+    // them the sizes are made as encodeFamilyOfSizes makes them.
+    explicit Converter(std::vector<int> sizes = {}, bool picturesBringTransparent = false,
+                       std::vector<int> depths = {})
+        : sizes_(std::move(sizes)), depths_(std::move(depths)),
+          picturesBringTransparent_(picturesBringTransparent) {}
 
     // The .ico files the editor saves after opening icons of `input` with `transColor` as the
     // transparent colour: the input (openInput) is read as the window reads a file
@@ -64,6 +69,7 @@ class Converter {
 
   private:
     std::vector<int> sizes_;
+    std::vector<int> depths_;
     bool picturesBringTransparent_ = false;
     surface::Raster imTrans_{32, 32};
 };

@@ -36,12 +36,13 @@ Converted convertOne(Converter& converter, const QString& input, surface::Color 
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
                     std::optional<std::size_t> index, colour::Dither dither,
                     const std::function<void(qsizetype, Converted&&)>& take,
-                    const std::vector<int>& sizes, bool picturesBringTransparent) {
+                    const std::vector<int>& sizes, bool picturesBringTransparent,
+                    const std::vector<int>& depths) {
     const qsizetype count = inputs.size();
     const qsizetype threads = std::min<qsizetype>(std::max(1u, std::thread::hardware_concurrency()),
                                                   count / kInputsPerThread);
     if (threads < 1) {
-        Converter converter(sizes, picturesBringTransparent);
+        Converter converter(sizes, picturesBringTransparent, depths);
         for (qsizetype i = 0; i < count; ++i)
             take(i, convertOne(converter, inputs[i], transColor, index, dither));
         return;
@@ -61,7 +62,7 @@ void convertInOrder(const QStringList& inputs, surface::Color transColor,
     bool stop = false;
 
     auto work = [&] {
-        Converter converter(sizes, picturesBringTransparent);
+        Converter converter(sizes, picturesBringTransparent, depths);
         std::unique_lock lock(mutex);
         for (;;) {
             ++idle;

@@ -21,11 +21,12 @@ struct Converted {
 // Converts every input (its icon at `index`, from 0, or every icon without one) and hands each
 // outcome to `take` on the calling thread, in the order of the inputs. A long list is converted
 // ahead on the other cores while `take` works (it writes the files), so reading and writing
-// overlap; a short one is converted on the calling thread alone. `sizes` and
-// `picturesBringTransparent` as Converter takes them.
+// overlap; a short one is converted on the calling thread alone. `sizes`,
+// `picturesBringTransparent` and `depths` as Converter takes them.
 void convertInOrder(const QStringList& inputs, surface::Color transColor,
                     std::optional<std::size_t> index, colour::Dither dither,
                     const std::function<void(qsizetype index, Converted&& outcome)>& take,
-                    const std::vector<int>& sizes = {}, bool picturesBringTransparent = false);
+                    const std::vector<int>& sizes = {}, bool picturesBringTransparent = false,
+                    const std::vector<int>& depths = {});
 
 } // namespace convert

@@ -116,18 +116,46 @@ IcoImageInfo probeIcoDib(QByteArrayView image) {
     return layoutOf(image).info;
 }
 
-IconImage decodeIcoDib(QByteArrayView image) {
-    const DibLayout l = layoutOf(image);
-    const ByteReader in(image, messages::iconNotValid());
+namespace {
+
+// The colour rows as stored, top row first, alpha bytes kept.
+QImage storedPixels(const ByteReader& in, const DibLayout& l) {
     const int w = l.info.width, h = l.info.height;
     const std::array<QRgb, 256> table = readTable(in, l);
-
     QImage pixels(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         const std::int64_t row = l.pixelsOffset + (h - 1 - y) * l.colorStride; // bottom-up
         for (int x = 0; x < w; ++x)
             pixels.setPixel(x, y, pixelOf(in, row, x, l.info.depth, table));
     }
+    return pixels;
+}
+
+} // namespace
+
+QImage decodeIcoDibPixels(QByteArrayView image) {
+    const DibLayout l = layoutOf(image);
+    const ByteReader in(image, messages::iconNotValid());
+    QImage pixels = storedPixels(in, l);
+    if (l.info.depth == 32 && anyAlpha(pixels))
+        return pixels;
+    const int w = l.info.width, h = l.info.height;
+    for (int y = 0; y < h; ++y) {
+        const std::int64_t maskRow = l.maskOffset + (h - 1 - y) * l.maskStride;
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool transparent = l.hasMask && ((in.u8(maskRow + x / 8) >> (7 - x % 8)) & 1);
+            row[x] = transparent ? 0 : (row[x] | 0xFF000000u);
+        }
+    }
+    return pixels;
+}
+
+IconImage decodeIcoDib(QByteArrayView image) {
+    const DibLayout l = layoutOf(image);
+    const ByteReader in(image, messages::iconNotValid());
+    const int w = l.info.width, h = l.info.height;
+    const QImage pixels = storedPixels(in, l);
     if (l.info.depth == 32 && anyAlpha(pixels))
         return iconFromAlpha(pixels);
 

@@ -22,4 +22,9 @@ IcoImageInfo probeIcoDib(QByteArrayView image);
 // A 32-bit image may leave out its mask, as some writers do; it then counts as opaque.
 surface::IconImage decodeIcoDib(QByteArrayView image);
 
+// The image at its own size as Windows draws it, Format_ARGB32: a 32-bit image whose alpha bytes
+// are not all 0 keeps its alpha; any other takes its transparency from the AND mask (alpha 0, its
+// colour black) and is opaque elsewhere. Throws as decodeIcoDib does.
+QImage decodeIcoDibPixels(QByteArrayView image);
+
 } // namespace formats

@@ -67,7 +67,9 @@ IcoImageInfo probeIcoPng(QByteArrayView image) {
     return {int(width), int(height), 32};
 }
 
-IconImage decodeIcoPng(QByteArrayView image) {
+namespace {
+
+QImage decodedPng(QByteArrayView image) {
     const IcoImageInfo info = probeIcoPng(image);
 
     QByteArray data = QByteArray::fromRawData(image.data(), image.size());
@@ -80,31 +82,16 @@ IconImage decodeIcoPng(QByteArrayView image) {
     const QImage decoded = reader.read();
     if (decoded.isNull() || decoded.width() != info.width || decoded.height() != info.height)
         throw EditorError(messages::iconNotValid());
-
-    return iconFromAlpha(decoded);
+    return decoded;
 }
 
-QByteArray encodeIcoPng(const IconImage& icon) {
-    // Written here rather than through Qt's PNG writer: its filter search costs more than all
-    // else a conversion does, while an icon's rows are mostly copies of the row above (an
-    // enlarged picture), which the "up" filter turns into zeros that compress at once.
-    const int w = icon.width(), h = icon.height();
-    const QImage color = icon.color().convertToFormat(QImage::Format_RGB32);
-    const QImage mask = icon.mask().convertToFormat(QImage::Format_RGB32);
+// The PNG file of w × h pixels whose rows `fill` writes as RGBA bytes, one row at a time.
+template <typename Fill> QByteArray pngOfRows(int w, int h, Fill fill) {
     const qsizetype stride = 4 * qsizetype(w);
     QByteArray rows(qsizetype(h) * (1 + stride), '\0');
     QByteArray previous, current(stride, '\0');
     for (int y = 0; y < h; ++y) {
-        const auto* c = reinterpret_cast<const QRgb*>(color.constScanLine(y));
-        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const bool clear = (m[x] & 0xFFFFFFu) != 0;
-            char* px = current.data() + 4 * qsizetype(x);
-            px[0] = clear ? 0 : char(qRed(c[x]));
-            px[1] = clear ? 0 : char(qGreen(c[x]));
-            px[2] = clear ? 0 : char(qBlue(c[x]));
-            px[3] = clear ? 0 : char(0xFF);
-        }
+        fill(y, current.data());
         char* row = rows.data() + qsizetype(y) * (1 + stride);
         if (current == previous) {
             row[0] = 2; // up: the same row again, all zeros
@@ -125,6 +112,51 @@ QByteArray encodeIcoPng(const IconImage& icon) {
     appendChunk(png, "IDAT", qCompress(rows, 1).mid(4)); // qCompress puts the length first
     appendChunk(png, "IEND", {});
     return png;
+}
+
+} // namespace
+
+IconImage decodeIcoPng(QByteArrayView image) {
+    return iconFromAlpha(decodedPng(image));
+}
+
+QImage decodeIcoPngPixels(QByteArrayView image) {
+    return decodedPng(image).convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray encodeIcoPng(const IconImage& icon) {
+    // Written here rather than through Qt's PNG writer: its filter search costs more than all
+    // else a conversion does, while an icon's rows are mostly copies of the row above (an
+    // enlarged picture), which the "up" filter turns into zeros that compress at once.
+    const QImage color = icon.color().convertToFormat(QImage::Format_RGB32);
+    const QImage mask = icon.mask().convertToFormat(QImage::Format_RGB32);
+    return pngOfRows(icon.width(), icon.height(), [&](int y, char* out) {
+        const auto* c = reinterpret_cast<const QRgb*>(color.constScanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < icon.width(); ++x) {
+            const bool clear = (m[x] & 0xFFFFFFu) != 0;
+            char* px = out + 4 * qsizetype(x);
+            px[0] = clear ? 0 : char(qRed(c[x]));
+            px[1] = clear ? 0 : char(qGreen(c[x]));
+            px[2] = clear ? 0 : char(qBlue(c[x]));
+            px[3] = clear ? 0 : char(0xFF);
+        }
+    });
+}
+
+QByteArray encodeIcoPng(const QImage& pixels) {
+    const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+    return pngOfRows(argb.width(), argb.height(), [&](int y, char* out) {
+        const auto* p = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const bool clear = qAlpha(p[x]) == 0;
+            char* px = out + 4 * qsizetype(x);
+            px[0] = clear ? 0 : char(qRed(p[x]));
+            px[1] = clear ? 0 : char(qGreen(p[x]));
+            px[2] = clear ? 0 : char(qBlue(p[x]));
+            px[3] = char(qAlpha(p[x]));
+        }
+    });
 }
 
 } // namespace formats

@@ -18,9 +18,14 @@ IcoImageInfo probeIcoPng(QByteArrayView image);
 // transparent, and a transparent pixel is black. Throws "Icon image is not valid" when the data
 // does not decode to the size its header declares.
 surface::IconImage decodeIcoPng(QByteArrayView image);
+// The same image with its alpha as decoded, Format_ARGB32.
+QImage decodeIcoPngPixels(QByteArrayView image);
 
 // The icon as a PNG image for an icon file: 32-bit with alpha, its transparent pixels fully
 // transparent black, written by Qt's PNG writer.
 QByteArray encodeIcoPng(const surface::IconImage& icon);
+// 32-bit pixels with their alpha as such a PNG image, 8 bits a channel, not premultiplied; a
+// pixel of alpha 0 is stored as transparent black, so that equal pictures give equal bytes.
+QByteArray encodeIcoPng(const QImage& pixels);
 
 } // namespace formats

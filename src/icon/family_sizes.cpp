@@ -146,8 +146,8 @@ IconImage enlarged(const IconImage& source, int factor) {
     return IconImage(bigColor, bigMask);
 }
 
-QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
-                               std::span<const int> sides) {
+std::vector<SideImages> imagesOfSizes(const IconFamily& family, const IconImage& grid,
+                                      std::span<const int> sides) {
     const std::set<int> wanted(sides.begin(), sides.end());
     if (wanted.empty() || *wanted.begin() < 1 || *wanted.rbegin() > kLargestFamilySide)
         throw surface::EditorError(surface::messages::iconNotValid());
@@ -160,40 +160,51 @@ QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
             if (std::optional<IconImage> image = drawnOfSide(family, m.width))
                 drawn.emplace(m.width, *image);
 
-    std::vector<formats::StoredIcoImage> images;
+    std::vector<SideImages> all;
     for (const int side : wanted) {
+        SideImages& each = all.emplace_back();
+        each.side = side;
+        auto made = [&](formats::StoredIcoImage image) {
+            each.images.push_back({std::move(image), 4, true});
+        };
         if (side == surface::kIconSide && family.isGridAlone()) {
-            images.push_back(formats::storedImageOf(grid));
+            made(formats::storedImageOf(grid));
             continue;
         }
-        bool has = false;
         for (const IconMember& m : family.members)
-            if (m.isSquareOf(side)) {
-                images.push_back(storedMember(m));
-                has = true;
-            }
-        if (has)
+            if (m.isSquareOf(side))
+                each.images.push_back({storedMember(m), m.depth, !m.isRead()});
+        if (!each.images.empty())
             continue;
         if (side == surface::kIconSide) {
-            images.push_back(formats::storedImageOf(grid));
+            made(formats::storedImageOf(grid));
         } else if (side <= kLargestDrawnSide) {
             const auto nearest =
                 std::min_element(drawn.begin(), drawn.end(), [&](auto& a, auto& b) {
                     return nearerSide(a.first, b.first, side);
                 });
-            images.push_back(formats::storedImageOf(madeOfSize(nearest->second, side)));
+            made(formats::storedImageOf(madeOfSize(nearest->second, side)));
         } else {
             const auto large = drawn.find(kLargestDrawnSide);
             const IconImage& source = large != drawn.end() && side % kLargestDrawnSide == 0
                                           ? large->second
                                           : drawn.at(surface::kIconSide);
-            const IconImage made = side % source.width() == 0
-                                       ? enlarged(source, side / source.width())
-                                       : madeOfSize(source, side);
+            const IconImage image = side % source.width() == 0
+                                        ? enlarged(source, side / source.width())
+                                        : madeOfSize(source, side);
             // An enlargement has its source's colours: the small picture tells.
-            images.push_back(storedMade(made, side == kLargestFamilySide || !inPalette(source)));
+            made(storedMade(image, side == kLargestFamilySide || !inPalette(source)));
         }
     }
+    return all;
+}
+
+QByteArray encodeFamilyOfSizes(const IconFamily& family, const IconImage& grid,
+                               std::span<const int> sides) {
+    std::vector<formats::StoredIcoImage> images;
+    for (SideImages& each : imagesOfSizes(family, grid, sides))
+        for (SideImage& one : each.images)
+            images.push_back(std::move(one.stored));
     return formats::composeIcoFile(images);
 }
 

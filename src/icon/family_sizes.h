@@ -1,10 +1,12 @@
 #pragma once
 
+#include "formats/ico_writer.h"
 #include "icon/icon_family.h"
 #include "surface/icon_image.h"
 
 #include <QByteArray>
 #include <span>
+#include <vector>
 
 namespace icon {
 
@@ -38,5 +40,20 @@ surface::IconImage enlarged(const surface::IconImage& source, int factor);
 // whole pixels, stored as PNG at 256 or when its colours are not the table's. Smallest first.
 QByteArray encodeFamilyOfSizes(const IconFamily& family, const surface::IconImage& grid,
                                std::span<const int> sides);
+
+// One image of those, with the depth it has (a member's own; 4 for an image the editor made,
+// even when it is stored as PNG) and whether the editor made it.
+struct SideImage {
+    formats::StoredIcoImage stored;
+    int depth = 4;
+    bool made = false;
+};
+struct SideImages {
+    int side = 0;
+    std::vector<SideImage> images;
+};
+// The images encodeFamilyOfSizes writes, by side, smallest first. Throws as it does.
+std::vector<SideImages> imagesOfSizes(const IconFamily& family, const surface::IconImage& grid,
+                                      std::span<const int> sides);
 
 } // namespace icon

@@ -53,6 +53,7 @@ OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind) {
             OpenedPicture picture;
             picture.kind = OpenedPicture::Kind::Picture;
             picture.picture = colour::fitPicture(read->image);
+            picture.original = read->image;
             return picture;
         }
         break;

@@ -25,6 +25,8 @@ struct OpenedPicture {
     IconFamily family;
     QImage bitmap;
     QImage picture;
+    // A picture as read, at its own size: the full-colour sizes are made from it.
+    QImage original;
     // How a picture's colours are brought down to the table's when it is placed.
     colour::Dither dither = colour::Dither::None;
 };

@@ -6,8 +6,10 @@
 #include "widgets/pointer.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace widgets {
@@ -82,8 +84,16 @@ StripLayout SizeStrip::layoutAt(int height) const {
     std::vector<StripMeasure> measures;
     measures.reserve(entries_.size());
     for (const StripEntry& e : entries_)
-        measures.push_back({e.picture.size(), metrics.horizontalAdvance(e.caption)});
-    return layOutStrip(measures, metrics.height(), height);
+        measures.push_back({e.picture.size(), std::max(metrics.horizontalAdvance(e.caption),
+                                                       metrics.horizontalAdvance(e.depthCaption))});
+    return layOutStrip(measures, captionLines() * metrics.height(), height);
+}
+
+int SizeStrip::captionLines() const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const StripEntry& e) { return !e.depthCaption.isEmpty(); })
+               ? 2
+               : 1;
 }
 
 void SizeStrip::layOut() {
@@ -129,8 +139,13 @@ void SizeStrip::paintEvent(QPaintEvent*) {
         const StripEntry& e = entries_[i];
         drawTile(painter, placement, tile.dark, e.picture, darkGround_);
         drawTile(painter, placement, tile.light, e.picture, lightGround());
-        painter.drawText(tile.caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         e.caption);
+        // Each line on its own, so that a long one is never wrapped into the other.
+        const int line = fontMetrics().height();
+        const QRect first(tile.caption.left(), tile.caption.top(), tile.caption.width(), line);
+        painter.drawText(first, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, e.caption);
+        if (!e.depthCaption.isEmpty())
+            painter.drawText(first.translated(0, line),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, e.depthCaption);
         if (int(i) != selected_)
             continue;
         fillBand(painter, tile.ring(), kStripRingWidth, ink);
@@ -139,6 +154,21 @@ void SizeStrip::paintEvent(QPaintEvent*) {
     }
     if (hasFocus() && selected_ < 0)
         drawFocusFrame(painter, all, 1);
+}
+
+bool SizeStrip::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // Each entry has a hint of its own, shown while the pointer stays on that entry.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = entryAt(help->pos());
+        if (index >= 0 && !entries_[std::size_t(index)].hint.isEmpty())
+            QToolTip::showText(help->globalPos(), entries_[std::size_t(index)].hint, this,
+                               entryRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void SizeStrip::resizeEvent(QResizeEvent*) {

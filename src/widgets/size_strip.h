@@ -16,8 +16,12 @@ struct StripEntry {
     QImage picture;
     // Drawn below the pictures ("16 × 16").
     QString caption;
-    // What assistive technology says of the entry ("16 × 16, 4 bits").
+    // What assistive technology says of the entry ("16 × 16, 16 colours").
     QString spokenName;
+    // Drawn as a second line below the caption ("16 colours"); none when empty.
+    QString depthCaption;
+    // The entry's tool tip; none when empty.
+    QString hint;
 };
 
 // The strip of sizes: every member of an icon at 1:1, once on the previews' dark ground and
@@ -65,6 +69,7 @@ class SizeStrip : public QWidget {
     void selectedChanged(int index);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -82,6 +87,8 @@ class SizeStrip : public QWidget {
     void chooseBy(int step);
     void keyboardMenu();
     QColor inkOn(const QColor& ground) const;
+    // Lines of caption every entry has room for: two once any entry names its depth.
+    int captionLines() const;
 
     std::vector<StripEntry> entries_;
     int selected_ = -1;

@@ -16,4 +16,21 @@ QString sizeAndDepth(const icon::SizeEntry& entry) {
                      .arg(size);
 }
 
+QString depthName(const icon::SizeEntry& entry) {
+    switch (entry.depth) {
+    case 1:
+        return QCoreApplication::translate("Sizes", "2 colours");
+    case 4:
+        return QCoreApplication::translate("Sizes", "16 colours");
+    case 8:
+        return QCoreApplication::translate("Sizes", "256 colours");
+    default:
+        return QCoreApplication::translate("Sizes", "%n bits", nullptr, entry.depth);
+    }
+}
+
+QString sizeAndColours(const icon::SizeEntry& entry) {
+    return QCoreApplication::translate("Sizes", "%1, %2").arg(sizeCaption(entry), depthName(entry));
+}
+
 } // namespace window

@@ -301,10 +301,12 @@ void TZumbel::updateStrip() {
     std::vector<widgets::StripEntry> shown;
     shown.reserve(entries.size());
     for (const icon::SizeEntry& e : entries) {
-        QString spoken = sizeAndDepth(e);
+        QString spoken = sizeAndColours(e);
         if (e.kind == icon::SizeEntry::Kind::Enlarged)
             spoken = QCoreApplication::translate("Sizes", "%1, enlarged").arg(spoken);
-        shown.push_back({stripPicture(e), sizeCaption(e), spoken});
+        // Size and depth in the text, the hint and the name alike: three 16 × 16 images of
+        // 16, 256 colours and 32 bits are three different pictures to Windows.
+        shown.push_back({stripPicture(e), sizeCaption(e), spoken, depthName(e), spoken});
     }
     const std::optional<std::size_t> marked = markedEntry(entries);
     Strip->setDarkGround(surface::toQColor(Panel1->color()));

@@ -18,7 +18,7 @@ std::vector<StripEntry> entries(const std::vector<int>& sides) {
         QImage picture(side, side, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         const QString size = QStringLiteral("%1 × %1").arg(side);
-        out.push_back({picture, size, size + QStringLiteral(", 4 bits")});
+        out.push_back({picture, size, size + QStringLiteral(", 4 bits"), {}, {}});
     }
     return out;
 }

@@ -12,7 +12,7 @@ PROGRAM = sys.argv[1]
 ICON = sys.argv[2]
 wait_for = functools.partial(atspi_session.wait_for, who="screen reader sizes")
 
-EXPECTED = ["16 × 16, 4 bits", "32 × 32, 4 bits", "48 × 48, 4 bits"]
+EXPECTED = ["16 × 16, 16 colours", "32 × 32, 16 colours", "48 × 48, 16 colours"]
 
 
 def strip_of(frame):
@@ -46,13 +46,13 @@ def main():
             failures.append(f"the strip says {names}, not {EXPECTED}")
         if roles != {"list item"}:
             failures.append(f"the strip's entries are {roles}, not list items")
-        if selected_names(strip) != ["32 × 32, 4 bits"]:
+        if selected_names(strip) != ["32 × 32, 16 colours"]:
             failures.append(f"selected: {selected_names(strip)}, not the 32 × 32 on the grid")
         # Pressing an entry chooses it, as a click does: the 16 × 16 goes on the grid.
         atspi_session.press(strip.getChildAtIndex(0))
         try:
             wait_for("the 16 × 16 selected",
-                     lambda: True if selected_names(strip) == ["16 × 16, 4 bits"] else None, 10)
+                     lambda: True if selected_names(strip) == ["16 × 16, 16 colours"] else None, 10)
         except SystemExit as error:
             failures.append(str(error))
         for failure in failures:

@@ -31,7 +31,7 @@ std::vector<StripEntry> entries(const std::vector<QSize>& sizes) {
     std::vector<StripEntry> out;
     for (const QSize& s : sizes) {
         const QString caption = QStringLiteral("%1 × %2").arg(s.width()).arg(s.height());
-        out.push_back({member(s), caption, caption + QStringLiteral(", 4 bits")});
+        out.push_back({member(s), caption, caption + QStringLiteral(", 4 bits"), {}, {}});
     }
     return out;
 }

@@ -1,0 +1,169 @@
+#include "formats/ico_full_colour.h"
+
+#include "formats/ico_dib.h"
+#include "formats/ico_png.h"
+#include "surface/editor_error.h"
+
+#include <cstdint>
+
+namespace formats {
+
+using surface::EditorError;
+namespace messages = surface::messages;
+
+namespace {
+
+void put8(QByteArray& out, int v) {
+    out.append(char(v & 0xFF));
+}
+void put16(QByteArray& out, std::uint32_t v) {
+    put8(out, int(v));
+    put8(out, int(v >> 8));
+}
+void put32(QByteArray& out, std::uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// Rows of a bitmap are padded to whole 32-bit words.
+qsizetype rowBytes(int width, int bitsPerPixel) {
+    return 4 * ((qsizetype(width) * bitsPerPixel + 31) / 32);
+}
+
+void checkSize(const QImage& image) {
+    if (image.isNull() || image.width() > kMaxEncodedSide || image.height() > kMaxEncodedSide)
+        throw EditorError(messages::iconNotValid());
+}
+
+// BITMAPINFOHEADER of an icon image; the height counts the colour rows and the mask rows.
+void putHeader(QByteArray& out, int w, int h, int bits, qsizetype colorBytes, int tableEntries) {
+    put32(out, 40);
+    put32(out, std::uint32_t(w));
+    put32(out, std::uint32_t(2 * h));
+    put16(out, 1);
+    put16(out, std::uint32_t(bits));
+    put32(out, 0);
+    put32(out, std::uint32_t(colorBytes));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, std::uint32_t(tableEntries));
+    put32(out, 0);
+}
+
+// The AND mask rows, bottom-up: 1 where `transparent(x, y)`.
+template <typename Transparent> QByteArray maskRows(int w, int h, Transparent transparent) {
+    const qsizetype stride = rowBytes(w, 1);
+    QByteArray out(stride * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        char* row = out.data() + qsizetype(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x)
+            if (transparent(x, y))
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+    }
+    return out;
+}
+
+QByteArray truecolour(const QImage& pixels, int bits) {
+    checkSize(pixels);
+    const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height(), bytes = bits / 8;
+    const qsizetype stride = rowBytes(w, bits);
+    QByteArray colors(stride * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        char* row = colors.data() + qsizetype(h - 1 - y) * stride; // bottom row first
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = in[x];
+            // Without alpha to hide it, a transparent pixel must be black to leave the
+            // background as it is; with alpha, alpha 0 hides any colour and black keeps equal
+            // pictures equal.
+            const bool black = bits == 32 ? qAlpha(p) == 0 : qAlpha(p) < 128;
+            char* px = row + qsizetype(x) * bytes;
+            px[0] = black ? 0 : char(qBlue(p));
+            px[1] = black ? 0 : char(qGreen(p));
+            px[2] = black ? 0 : char(qRed(p));
+            if (bits == 32)
+                px[3] = char(qAlpha(p));
+        }
+    }
+    const QByteArray mask = maskRows(w, h, [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(argb.constScanLine(y))[x]) < 128;
+    });
+    QByteArray out;
+    out.reserve(40 + colors.size() + mask.size());
+    putHeader(out, w, h, bits, colors.size(), 0);
+    out.append(colors);
+    out.append(mask);
+    return out;
+}
+
+StoredIcoImage stored(const QImage& image, int bits, QByteArray data) {
+    return {image.width(), image.height(), {0, 0, 1, 0, std::uint8_t(bits), 0}, std::move(data)};
+}
+
+} // namespace
+
+QByteArray encodeIcoDib32(const QImage& pixels) {
+    return truecolour(pixels, 32);
+}
+
+QByteArray encodeIcoDib24(const QImage& pixels) {
+    return truecolour(pixels, 24);
+}
+
+QByteArray encodeIcoDib8(const QImage& indexed) {
+    checkSize(indexed);
+    const QList<QRgb> table = indexed.colorTable();
+    if (indexed.format() != QImage::Format_Indexed8 || table.isEmpty() || table.size() > 256)
+        throw EditorError(messages::iconNotValid());
+    const int w = indexed.width(), h = indexed.height();
+    const qsizetype stride = rowBytes(w, 8);
+    QByteArray colors(stride * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = indexed.constScanLine(y);
+        char* row = colors.data() + qsizetype(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            if (in[x] >= table.size())
+                throw EditorError(messages::iconNotValid());
+            row[x] = char(in[x]);
+        }
+    }
+    const QByteArray mask = maskRows(
+        w, h, [&](int x, int y) { return qAlpha(table[indexed.constScanLine(y)[x]]) < 128; });
+    QByteArray out;
+    out.reserve(40 + 4 * table.size() + colors.size() + mask.size());
+    putHeader(out, w, h, 8, colors.size(), int(table.size()));
+    for (const QRgb c : table) { // RGBQUAD: blue, green, red, 0; transparent entries black
+        const bool clear = qAlpha(c) < 128;
+        put8(out, clear ? 0 : qBlue(c));
+        put8(out, clear ? 0 : qGreen(c));
+        put8(out, clear ? 0 : qRed(c));
+        put8(out, 0);
+    }
+    out.append(colors);
+    out.append(mask);
+    return out;
+}
+
+StoredIcoImage storedDib32(const QImage& pixels) {
+    return stored(pixels, 32, encodeIcoDib32(pixels));
+}
+
+StoredIcoImage storedDib24(const QImage& pixels) {
+    return stored(pixels, 24, encodeIcoDib24(pixels));
+}
+
+StoredIcoImage storedDib8(const QImage& indexed) {
+    return stored(indexed, 8, encodeIcoDib8(indexed));
+}
+
+StoredIcoImage storedPng(const QImage& pixels) {
+    checkSize(pixels);
+    return stored(pixels, 32, encodeIcoPng(pixels));
+}
+
+QImage decodeIcoImagePixels(QByteArrayView image) {
+    return isPngImage(image) ? decodeIcoPngPixels(image) : decodeIcoDibPixels(image);
+}
+
+} // namespace formats
