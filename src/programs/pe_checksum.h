@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <cstdint>
+
+namespace programs {
+
+// The checksum a PE file's optional header holds for `file`: its 16-bit little-endian words
+// added with their carries folded back, the checksum field at `checksumAt` counted as zero and
+// an odd last byte as a word of its own, plus the file's length.
+std::uint32_t peChecksum(QByteArrayView file, std::int64_t checksumAt);
+
+} // namespace programs

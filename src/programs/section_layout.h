@@ -1,0 +1,24 @@
+#pragma once
+
+#include "programs/pe_headers.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace programs {
+
+// `file` (its first `keptEnd` bytes: what follows is a signature being left out) with the
+// section at `resourceIndex` holding `resources` instead, built for that section's address.
+// The section keeps its place where the new resources fit in its data and before the next
+// section in memory; otherwise it grows, and every section after it moves up in memory and in
+// the file by whole alignments, with the data directories and debug data that point into them.
+// Only a section that holds nothing but the base relocations (.reloc) is moved; data after the
+// last section is kept and moves only when it is the linker's symbol table, whose offset
+// follows it. The headers' image size, initialized data size, section table and resource data
+// directory are brought up to date; the checksum is left to the caller.
+// Throws sectionCannotMove, appendedDataWouldMove, sectionsInconsistent and tooLarge as they say.
+QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd,
+                               const PeHeaders& headers, std::size_t resourceIndex,
+                               const QByteArray& resources, const QString& path);
+
+} // namespace programs
