@@ -91,7 +91,7 @@ int writeIntoProgram(const IntoProgram& into, QTextStream& err) {
     else
         choice.index = into.index.value_or(1) - 1;
     try {
-        const programs::ProgramWithIcon written = programs::writeIconIntoProgram(
+        const programs::WrittenIcon written = programs::writeIconIntoProgram(
             into.program, family, choice,
             into.allowUnsigned ? programs::Signature::Remove : programs::Signature::Refuse,
             into.output);

@@ -33,9 +33,9 @@ std::int64_t endWithoutSignature(const QByteArray& file, const PeHeaders& h, con
 
 } // namespace
 
-ProgramWithIcon programWithIcon(const QByteArray& program, const QString& path,
-                                const QByteArray& icoFile, const GroupChoice& choice,
-                                Signature signature) {
+ProgramPieces programPiecesWithIcon(const QByteArray& program, const QString& path,
+                                    const QByteArray& icoFile, const GroupChoice& choice,
+                                    Signature signature) {
     switch (programKindOf(program)) {
     case ProgramKind::Pe:
         break;
@@ -45,7 +45,8 @@ ProgramWithIcon programWithIcon(const QByteArray& program, const QString& path,
         throw EditorError(writer_messages::notAProgram(path));
     }
     const PeHeaders headers = readPeHeaders(program, path);
-    ProgramWithIcon result;
+    ProgramPieces pieces;
+    ProgramWithIcon& result = pieces.head;
     std::int64_t keptEnd = program.size();
     if (headers.directory(kCertificateDirectory).size != 0) {
         if (signature == Signature::Refuse)
@@ -57,37 +58,55 @@ ProgramWithIcon programWithIcon(const QByteArray& program, const QString& path,
     const PeSection& section = headers.sections[index];
     ResourceTable tree = readResourceTree(program, headers, section, path);
     result.group = replaceIconGroup(tree, choice, icoFile, path);
-    result.bytes = withResourceSection(program, keptEnd, headers, index,
-                                       buildResourceSection(tree, section.virtualAddress), path);
+    LaidOutProgram laidOut = withResourceSection(
+        program, keptEnd, headers, index, buildResourceSection(tree, section.virtualAddress), path);
+    result.bytes = std::move(laidOut.head);
+    pieces.tail = QByteArrayView(program).sliced(qsizetype(laidOut.tailFrom),
+                                                 qsizetype(keptEnd - laidOut.tailFrom));
     if (result.signatureRemoved) {
         putU32(result.bytes, headers.directoryAt(kCertificateDirectory), 0);
         putU32(result.bytes, headers.directoryAt(kCertificateDirectory) + 4, 0);
     }
     if (headers.checksum != 0)
-        putU32(result.bytes, headers.checksumAt(), peChecksum(result.bytes, headers.checksumAt()));
-    return result;
+        putU32(result.bytes, headers.checksumAt(),
+               peChecksum(result.bytes, pieces.tail, headers.checksumAt()));
+    return pieces;
 }
 
-ProgramWithIcon writeIconIntoProgram(const QString& path, const QByteArray& icoFile,
-                                     const GroupChoice& choice, Signature signature,
-                                     const QString& output) {
+ProgramWithIcon programWithIcon(const QByteArray& program, const QString& path,
+                                const QByteArray& icoFile, const GroupChoice& choice,
+                                Signature signature) {
+    ProgramPieces pieces = programPiecesWithIcon(program, path, icoFile, choice, signature);
+    pieces.head.bytes.append(pieces.tail);
+    return std::move(pieces.head);
+}
+
+WrittenIcon writeIconIntoProgram(const QString& path, const QByteArray& icoFile,
+                                 const GroupChoice& choice, Signature signature,
+                                 const QString& output) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EditorError(surface::messages::cannotOpenFile(path), file.errorString());
     if (file.size() > kMaxProgramBytes)
         throw EditorError(writer_messages::tooLarge(path));
-    const QByteArray program = file.readAll();
+    // Mapped rather than read: most of a large program is written out again untouched.
+    QByteArray program;
+    if (uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        program =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+        program = file.readAll();
     if (program.size() != file.size())
         throw EditorError(surface::messages::streamReadError(), file.errorString());
-    file.close();
-    ProgramWithIcon result = programWithIcon(program, path, icoFile, choice, signature);
+    ProgramPieces pieces = programPiecesWithIcon(program, path, icoFile, choice, signature);
     const QString target = output.isEmpty() ? path : output;
     // A new file named by the user takes the program's mode, as the program itself keeps it.
     const bool isNew = !QFileInfo::exists(target);
-    files::writeFileReplacing(target, result.bytes);
+    const QByteArrayView written[] = {pieces.head.bytes, pieces.tail};
+    files::writeFileReplacing(target, written);
     if (isNew)
         QFile::setPermissions(target, QFileInfo(path).permissions());
-    return result;
+    return {pieces.head.group, pieces.head.signatureRemoved};
 }
 
 } // namespace programs

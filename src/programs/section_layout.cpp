@@ -49,9 +49,9 @@ std::int64_t symbolsEnd(const QByteArray& file, const PeHeaders& h) {
 
 } // namespace
 
-QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd, const PeHeaders& h,
-                               std::size_t resourceIndex, const QByteArray& resources,
-                               const QString& path) {
+LaidOutProgram withResourceSection(const QByteArray& file, std::int64_t keptEnd, const PeHeaders& h,
+                                   std::size_t resourceIndex, const QByteArray& resources,
+                                   const QString& path) {
     using surface::EditorError;
     const PeSection& rsrc = h.sections[resourceIndex];
     const std::int64_t fileAlignment = h.fileAlignment;
@@ -96,12 +96,16 @@ QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd, con
     if (keptEnd + rawShift > std::numeric_limits<std::uint32_t>::max())
         throw EditorError(writer_messages::tooLarge(path));
 
-    QByteArray out;
-    out.reserve(qsizetype(keptEnd + rawShift));
+    LaidOutProgram laidOut;
+    QByteArray& out = laidOut.head;
+    laidOut.tailFrom = shiftStart;
+    out.reserve(qsizetype(shiftStart + rawShift + 1));
     out.append(file.constData(), qsizetype(rsrc.rawOffset));
     out.append(resources);
     out.append(qsizetype(shiftStart + rawShift - out.size()), '\0');
-    out.append(file.constData() + shiftStart, qsizetype(keptEnd - shiftStart));
+    // The checksum's words stay whole where the head ends.
+    if (out.size() % 2 == 1 && laidOut.tailFrom < keptEnd)
+        out.append(file[qsizetype(laidOut.tailFrom++)]);
 
     // The headers, from the section table on.
     putU32(out, rsrc.headerAt + 8, std::uint32_t(newSize));
@@ -126,9 +130,10 @@ QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd, con
     const PeDataDirectory debug = h.directory(kDebugDirectory);
     if (const PeSection* s = debug.address ? h.sectionAt(debug.address) : nullptr;
         s && s != &rsrc && rawShift > 0) {
-        std::int64_t at = std::int64_t(s->rawOffset) + (debug.address - s->virtualAddress);
+        // Only sections of relocations move: the debug directory lies before them, in the head.
+        const std::int64_t at = std::int64_t(s->rawOffset) + (debug.address - s->virtualAddress);
         if (at >= shiftStart)
-            at += rawShift;
+            throw EditorError(writer_messages::sectionsInconsistent(path));
         const formats::ByteReader in(out, surface::messages::programNotValid(path));
         for (std::int64_t i = 0; i < debug.size / kDebugEntrySize; ++i) {
             const std::int64_t entry = at + i * kDebugEntrySize;
@@ -153,7 +158,7 @@ QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd, con
     if (rsrc.characteristics & kInitializedData)
         putU32(out, h.sizeOfInitializedDataAt(),
                std::uint32_t(h.sizeOfInitializedData + (rawSize - rsrc.rawSize)));
-    return out;
+    return laidOut;
 }
 
 } // namespace programs

@@ -17,8 +17,15 @@ namespace programs {
 // follows it. The headers' image size, initialized data size, section table and resource data
 // directory are brought up to date; the checksum is left to the caller.
 // Throws sectionCannotMove, appendedDataWouldMove, sectionsInconsistent and tooLarge as they say.
-QByteArray withResourceSection(const QByteArray& file, std::int64_t keptEnd,
-                               const PeHeaders& headers, std::size_t resourceIndex,
-                               const QByteArray& resources, const QString& path);
+// The new file is `head`, which holds every header and the new resources and is of an even
+// length, then the bytes of the old one from `tailFrom` to `keptEnd`, unchanged: a large program
+// is never copied whole in memory.
+struct LaidOutProgram {
+    QByteArray head;
+    std::int64_t tailFrom = 0;
+};
+LaidOutProgram withResourceSection(const QByteArray& file, std::int64_t keptEnd,
+                                   const PeHeaders& headers, std::size_t resourceIndex,
+                                   const QByteArray& resources, const QString& path);
 
 } // namespace programs

@@ -98,7 +98,7 @@ class BuiltPrograms : public ::testing::TestWithParam<Case> {
     // The program given the case's icon as MAINICON (its first group) in the language it has.
     bool write() {
         try {
-            const ProgramWithIcon result =
+            const WrittenIcon result =
                 writeIconIntoProgram(original_, iconOf(GetParam().icon),
                                      {std::size_t(0), std::nullopt}, Signature::Refuse, output_);
             EXPECT_EQ(result.group.display(), "MAINICON");
@@ -280,14 +280,13 @@ TEST(SignedProgram, IsWrittenOnlyWithoutItsSignatureWhenAsked) {
     }
     EXPECT_EQ(readAll(signedPath), signedBytes);
 
-    const ProgramWithIcon result = writeIconIntoProgram(signedPath, ico, first, Signature::Remove);
+    const WrittenIcon result = writeIconIntoProgram(signedPath, ico, first, Signature::Remove);
     EXPECT_TRUE(result.signatureRemoved);
     const QByteArray unsignedBytes = readAll(signedPath);
     EXPECT_EQ(readPeHeaders(unsignedBytes, "x").directory(kCertificateDirectory).size, 0u);
     EXPECT_EQ(groupsOf(unsignedBytes).at("MAINICON"), ico);
-    EXPECT_EQ(
-        unsignedBytes,
-        writeIconIntoProgram(program, ico, first, Signature::Refuse, dir + "/plain.exe").bytes)
+    writeIconIntoProgram(program, ico, first, Signature::Refuse, dir + "/plain.exe");
+    EXPECT_EQ(unsignedBytes, readAll(dir + "/plain.exe"))
         << "the same as the program given the icon before it was signed";
     const ToolRun again = sign(signedPath, dir + "/signed-again.exe");
     EXPECT_EQ(again.exitCode, 0) << again.out.toStdString() << again.err.toStdString();
