@@ -396,9 +396,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     if (const auto* listing = std::get_if<ListIcons>(&request))
         return listIcons(listing->inputs, out, err) ? kAllConverted : kSomeFailed;
     if (const auto* into = std::get_if<IntoProgram>(&request)) {
-        const int status = writeIntoProgram(*into, err);
+        const bool written = writeIntoProgram(*into, err);
         err.flush();
-        return status;
+        return written ? kAllConverted : kSomeFailed;
     }
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;

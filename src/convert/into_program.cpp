@@ -1,6 +1,5 @@
 #include "convert/into_program.h"
 
-#include "convert/command.h"
 #include "convert/conversion.h"
 #include "convert/report_line.h"
 #include "programs/program_writer.h"
@@ -77,13 +76,13 @@ QByteArray familyOfInputs(const IntoProgram& into) {
     return family;
 }
 
-int writeIntoProgram(const IntoProgram& into, QTextStream& err) {
+bool writeIntoProgram(const IntoProgram& into, QTextStream& err) {
     QByteArray family;
     try {
         family = familyOfInputs(into);
     } catch (const InputError& e) {
         err << reportLine(e.input, e.message) << u'\n';
-        return kSomeFailed;
+        return false;
     }
     programs::GroupChoice choice;
     if (!into.name.isEmpty())
@@ -103,9 +102,9 @@ int writeIntoProgram(const IntoProgram& into, QTextStream& err) {
         const QString message =
             e.reason().isEmpty() ? e.message() : e.message() + QStringLiteral(": ") + e.reason();
         err << reportLine(into.program, message) << u'\n';
-        return kSomeFailed;
+        return false;
     }
-    return kAllConverted;
+    return true;
 }
 
 } // namespace convert

@@ -31,7 +31,7 @@ QByteArray familyOfInputs(const IntoProgram& into);
 
 // Puts the inputs' icon into the program (programs::writeIconIntoProgram): "PROGRAM: message"
 // on `err` when it fails, and the note that the program must be signed again when its
-// signature was left out. Returns the converter's exit status.
-int writeIntoProgram(const IntoProgram& into, QTextStream& err);
+// signature was left out. True when the program was written.
+bool writeIntoProgram(const IntoProgram& into, QTextStream& err);
 
 } // namespace convert
