@@ -3,6 +3,7 @@
 // headers right, the program still runs under wine and LoadImage finds the new icon's pixels.
 // Each tool that is missing skips what needs it.
 #include "mingw_fixtures.h"
+#include "programs/pe_headers.h"
 #include "programs/writer_messages.h"
 #include "writer_support.h"
 
@@ -153,6 +154,17 @@ TEST_P(BuiltPrograms, WrestoolFindsTheNewIconAndEveryOtherResourceAsBefore) {
         EXPECT_EQ(bytesOf(output_), bytesOf(original_));
     }
     const QByteArray after = readAll(output_);
+    // The relocations keep their bytes wherever their section went, and their directory follows.
+    const PeHeaders oldHeaders = readPeHeaders(before, "x"), newHeaders = readPeHeaders(after, "x");
+    for (std::size_t i = 0; i < newHeaders.sections.size(); ++i) {
+        const PeSection &was = oldHeaders.sections[i], &is = newHeaders.sections[i];
+        if (is.name != ".reloc")
+            continue;
+        EXPECT_EQ(newHeaders.directory(kRelocationDirectory).address, is.virtualAddress);
+        EXPECT_EQ(newHeaders.directory(kRelocationDirectory).size,
+                  oldHeaders.directory(kRelocationDirectory).size);
+        EXPECT_EQ(after.mid(is.rawOffset, is.rawSize), before.mid(was.rawOffset, was.rawSize));
+    }
     if (GetParam().build.appendedBytes > 0) {
         EXPECT_EQ(after.size(), before.size());
         EXPECT_EQ(after.right(GetParam().build.appendedBytes),
