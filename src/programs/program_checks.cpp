@@ -23,7 +23,8 @@ bool isPackersSection(const QByteArray& name) {
 
 } // namespace
 
-std::size_t resourceSectionOf(const QByteArray& file, const PeHeaders& h, const QString& path) {
+std::optional<std::size_t> resourceSectionOf(const QByteArray& file, const PeHeaders& h,
+                                             const QString& path) {
     using surface::EditorError;
     if (!isPowerOfTwo(h.fileAlignment) || !isPowerOfTwo(h.sectionAlignment) ||
         h.fileAlignment > h.sectionAlignment)
@@ -60,7 +61,7 @@ std::size_t resourceSectionOf(const QByteArray& file, const PeHeaders& h, const 
 
     const PeDataDirectory resources = h.directory(kResourceDirectory);
     if (resources.address == 0)
-        throw EditorError(writer_messages::noResourceSection(path));
+        return std::nullopt;
     for (std::size_t i = 0; i < h.sections.size(); ++i) {
         const PeSection& s = h.sections[i];
         if (s.virtualAddress != resources.address)

@@ -54,12 +54,19 @@ ProgramPieces programPiecesWithIcon(const QByteArray& program, const QString& pa
         keptEnd = endWithoutSignature(program, headers, path);
         result.signatureRemoved = true;
     }
-    const std::size_t index = resourceSectionOf(program, headers, path);
-    const PeSection& section = headers.sections[index];
-    ResourceTable tree = readResourceTree(program, headers, section, path);
+    // A program without resources is given a section of them after its last.
+    const std::optional<std::size_t> index = resourceSectionOf(program, headers, path);
+    ResourceTable tree;
+    if (index)
+        tree = readResourceTree(program, headers, headers.sections[*index], path);
     result.group = replaceIconGroup(tree, choice, icoFile, path);
-    LaidOutProgram laidOut = withResourceSection(
-        program, keptEnd, headers, index, buildResourceSection(tree, section.virtualAddress), path);
+    LaidOutProgram laidOut =
+        index
+            ? withResourceSection(
+                  program, keptEnd, headers, *index,
+                  buildResourceSection(tree, headers.sections[*index].virtualAddress), path)
+            : withNewResourceSection(program, keptEnd, headers,
+                                     buildResourceSection(tree, newSectionAddress(headers)), path);
     result.bytes = std::move(laidOut.head);
     pieces.tail = QByteArrayView(program).sliced(qsizetype(laidOut.tailFrom),
                                                  qsizetype(keptEnd - laidOut.tailFrom));

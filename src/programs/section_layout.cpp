@@ -161,4 +161,74 @@ LaidOutProgram withResourceSection(const QByteArray& file, std::int64_t keptEnd,
     return laidOut;
 }
 
+std::uint32_t newSectionAddress(const PeHeaders& h) {
+    std::int64_t end = h.sizeOfHeaders;
+    for (const PeSection& s : h.sections)
+        end = std::max(end, std::int64_t(s.virtualAddress) + std::max(s.virtualSize, s.rawSize));
+    return std::uint32_t(std::min<std::int64_t>(alignUp(end, h.sectionAlignment),
+                                                std::numeric_limits<std::uint32_t>::max()));
+}
+
+LaidOutProgram withNewResourceSection(const QByteArray& file, std::int64_t keptEnd,
+                                      const PeHeaders& h, const QByteArray& resources,
+                                      const QString& path) {
+    using surface::EditorError;
+    constexpr std::int64_t kSectionHeaderSize = 40;
+    constexpr std::uint32_t kReadableData = 0x40000040;
+    // Another entry fits in the table only where nothing lies yet: the headers' room up to the
+    // first section's data, all zeros.
+    const std::int64_t entryAt =
+        h.sectionTableAt + kSectionHeaderSize * std::int64_t(h.sections.size());
+    std::int64_t room = h.sizeOfHeaders;
+    for (const PeSection& s : h.sections)
+        if (s.rawSize > 0)
+            room = std::min<std::int64_t>(room, s.rawOffset);
+    if (h.directories.size() <= kResourceDirectory || entryAt + kSectionHeaderSize > room ||
+        QByteArrayView(file).sliced(qsizetype(entryAt), qsizetype(kSectionHeaderSize)) !=
+            QByteArray(kSectionHeaderSize, '\0'))
+        throw EditorError(writer_messages::noResourceSection(path));
+
+    const std::int64_t end = h.endOfSections();
+    const std::int64_t rawOffset = alignUp(end, h.fileAlignment);
+    const std::int64_t rawSize = alignUp(resources.size(), h.fileAlignment);
+    const std::int64_t address = newSectionAddress(h);
+    const std::int64_t appended = keptEnd - end;
+    if (appended > 0 && symbolsEnd(file, h) != keptEnd)
+        throw EditorError(writer_messages::appendedDataWouldMove(path, appended));
+    const std::int64_t sizeOfImage = alignUp(address + resources.size(), h.sectionAlignment);
+    if (rawOffset + rawSize + appended > std::numeric_limits<std::uint32_t>::max() ||
+        sizeOfImage > std::numeric_limits<std::uint32_t>::max())
+        throw EditorError(writer_messages::tooLarge(path));
+
+    LaidOutProgram laidOut;
+    QByteArray& out = laidOut.head;
+    out.reserve(qsizetype(rawOffset + rawSize + 1));
+    out.append(file.constData(), qsizetype(end));
+    out.append(qsizetype(rawOffset - end), '\0');
+    out.append(resources);
+    out.append(qsizetype(rawOffset + rawSize - out.size()), '\0');
+    laidOut.tailFrom = end;
+    // The symbols after the new section: their offset follows them.
+    if (appended > 0)
+        putU32(out, h.symbolTableOffsetAt(),
+               std::uint32_t(h.symbolTableOffset + rawOffset + rawSize - end));
+    if (out.size() % 2 == 1 && laidOut.tailFrom < keptEnd)
+        out.append(file[qsizetype(laidOut.tailFrom++)]);
+
+    QByteArray entry(kSectionHeaderSize, '\0');
+    entry.replace(0, 5, ".rsrc");
+    putU32(entry, 8, std::uint32_t(resources.size()));
+    putU32(entry, 12, std::uint32_t(address));
+    putU32(entry, 16, std::uint32_t(rawSize));
+    putU32(entry, 20, std::uint32_t(rawOffset));
+    putU32(entry, 36, kReadableData);
+    out.replace(qsizetype(entryAt), qsizetype(kSectionHeaderSize), entry);
+    putU16(out, h.coffAt + 2, std::uint16_t(h.sections.size() + 1));
+    putU32(out, h.directoryAt(kResourceDirectory), std::uint32_t(address));
+    putU32(out, h.directoryAt(kResourceDirectory) + 4, std::uint32_t(resources.size()));
+    putU32(out, h.sizeOfImageAt(), std::uint32_t(sizeOfImage));
+    putU32(out, h.sizeOfInitializedDataAt(), std::uint32_t(h.sizeOfInitializedData + rawSize));
+    return laidOut;
+}
+
 } // namespace programs

@@ -28,4 +28,17 @@ LaidOutProgram withResourceSection(const QByteArray& file, std::int64_t keptEnd,
                                    const PeHeaders& headers, std::size_t resourceIndex,
                                    const QByteArray& resources, const QString& path);
 
+// Where a new resource section of a program without one goes in memory: after every section.
+std::uint32_t newSectionAddress(const PeHeaders& headers);
+
+// `file` (its first `keptEnd` bytes) with a new section ".rsrc" after its last one, holding
+// `resources` built for newSectionAddress, and the resource data directory pointing to it; the
+// section count, image size and initialized data size follow.
+// Throws noResourceSection when the headers have no room for another section (the bytes after
+// the section table are not free) or no resource data directory, appendedDataWouldMove for data
+// after the sections other than the linker's symbols, and tooLarge.
+LaidOutProgram withNewResourceSection(const QByteArray& file, std::int64_t keptEnd,
+                                      const PeHeaders& headers, const QByteArray& resources,
+                                      const QString& path);
+
 } // namespace programs

@@ -71,6 +71,7 @@ struct Build {
     bool relocations = true;
     bool noChecksum = false; // the linker's checksum set to 0 after linking
     qsizetype appendedBytes = 0;
+    bool resources = true; // false: linked without any resource
 };
 
 // The bytes appended after a fixture's last section: a recognisable payload.
@@ -115,10 +116,16 @@ class FixtureBuilder {
         const QString target = QString::fromLatin1(build.target);
         const QString object = dir + "/resources.o";
         const QString exe = dir + "/" + key + ".exe";
-        const ToolRun rc = runTool(target + "-w64-mingw32-windres",
-                                   {"-I", dir, dir + "/resources.rc", "-O", "coff", "-o", object});
-        EXPECT_EQ(rc.exitCode, 0) << rc.err.toStdString();
-        QStringList gcc = {"-s", "-O1", "-o", exe, dir + "/fixture.c", object, "-lgdi32"};
+        ToolRun rc;
+        rc.exitCode = 0;
+        if (build.resources) {
+            rc = runTool(target + "-w64-mingw32-windres",
+                         {"-I", dir, dir + "/resources.rc", "-O", "coff", "-o", object});
+            EXPECT_EQ(rc.exitCode, 0) << rc.err.toStdString();
+        }
+        QStringList gcc = {"-s", "-O1", "-o", exe, dir + "/fixture.c", "-lgdi32"};
+        if (build.resources)
+            gcc << object;
         if (!build.relocations)
             gcc << "-Wl,--disable-dynamicbase,--disable-reloc-section";
         const ToolRun cc = runTool(target + "-w64-mingw32-gcc", gcc);

@@ -200,9 +200,15 @@ const Refusal kRefusals[] = {
          put32(b, dir, u32(b, dir) + 8);
      },
      wm::sharedResourceSection(kPath)},
-    {"no resource directory", "pe32plus.exe",
-     [](QByteArray& b) { put32(b, PeLayout(b).optional + 112 + 16, 0); },
-     wm::noResourceSection(kPath)},
+    {"no resources, and no room for their section",
+     "pe32plus.exe",
+     [](QByteArray& b) {
+         const PeLayout l(b);
+         put32(b, l.optional + 112 + 16, 0);
+         b[l.sections + 40 * u16(b, l.coff + 2) + 3] = 'x';
+     },
+     wm::noResourceSection(kPath),
+     {std::nullopt, ResourceName{std::nullopt, "MAIN"}}},
     {"a signature", "pe32plus.exe",
      [](QByteArray& b) {
          const qsizetype dir = PeLayout(b).optional + 112 + 32;
@@ -229,7 +235,7 @@ TEST(ProgramWriter, RefusesWithItsReason) {
             written(b, r.choice, readAll(iconFixturePath("ico_4bit.ico")));
             ADD_FAILURE() << "written";
         } catch (const surface::EditorError& e) {
-            EXPECT_EQ(e.message(), r.message);
+            EXPECT_EQ(e.message(), r.message) << e.message().toStdString();
         }
     }
 }
@@ -331,4 +337,35 @@ TEST(ProgramWriter, WritesTheFileDurablyWithItsMode) {
                  surface::EditorError);
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A program without resources is given a section of them after its last, in memory and in the
+// file, and the new icon opens from it.
+TEST(ProgramWriter, GivesAProgramWithoutResourcesASection) {
+    QByteArray program = readAll(fixturePath("pe32plus.exe"));
+    const PeLayout l(program);
+    put32(program, l.optional + 112 + 16, 0);
+    put32(program, l.optional + 112 + 20, 0);
+    const QByteArray ico = readAll(iconFixturePath("ico_4bit.ico"));
+    const ProgramWithIcon result =
+        programWithIcon(program, kPath, ico, named({std::nullopt, "MAIN"}), Signature::Refuse);
+    EXPECT_EQ(groupsOf(result.bytes), (std::map<QString, QByteArray>{{"MAIN", ico}}));
+    const PeHeaders before = readPeHeaders(program, kPath),
+                    after = readPeHeaders(result.bytes, kPath);
+    ASSERT_EQ(after.sections.size(), before.sections.size() + 1);
+    const PeSection& added = after.sections.back();
+    const PeSection& last = before.sections.back();
+    EXPECT_EQ(added.name, ".rsrc");
+    EXPECT_EQ(added.virtualAddress % after.sectionAlignment, 0u);
+    EXPECT_GE(added.virtualAddress, last.virtualAddress + last.virtualSize);
+    EXPECT_EQ(added.rawOffset, last.rawOffset + last.rawSize);
+    EXPECT_EQ(std::int64_t(added.rawOffset) + added.rawSize, result.bytes.size());
+    EXPECT_EQ(after.directory(kResourceDirectory).address, added.virtualAddress);
+    EXPECT_EQ(after.sizeOfImage,
+              (added.virtualAddress + added.virtualSize + after.sectionAlignment - 1) /
+                  after.sectionAlignment * after.sectionAlignment);
+    EXPECT_EQ(after.checksum, peChecksum(result.bytes, after.checksumAt()));
+    EXPECT_EQ(result.bytes.left(last.rawOffset + last.rawSize).mid(l.sections + 40 * 7),
+              program.left(last.rawOffset + last.rawSize).mid(l.sections + 40 * 7))
+        << "every byte of the sections kept";
 }

@@ -310,3 +310,35 @@ TEST(SignedProgram, IsWrittenOnlyWithoutItsSignatureWhenAsked) {
         EXPECT_EQ(after.out, before.out);
     }
 }
+
+// A program linked without resources is given a section of them: wrestool finds the icon,
+// pefile the headers right, and the program runs as before and loads the icon by its name.
+TEST(ProgramWithoutResources, IsGivenTheIconInASectionOfItsOwn) {
+    const Build bare{"x64-no-resources", "x86_64", true, false, 0, false};
+    const QString why = FixtureBuilder::instance().unavailable(bare);
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString program = FixtureBuilder::instance().program(bare);
+    ASSERT_FALSE(program.isEmpty());
+    const QString output = FixtureBuilder::instance().scratch("bare") + "/new.exe";
+    const QByteArray ico = iconOf(Icon::Grows);
+    const WrittenIcon written =
+        writeIconIntoProgram(program, ico, {std::nullopt, ResourceName{std::nullopt, "MAINICON"}},
+                             Signature::Refuse, output);
+    EXPECT_EQ(written.group.display(), "MAINICON");
+    const QByteArray theirs = extracted(output, "--type=14 --name=MAINICON", false);
+    EXPECT_EQ(theirs.left(ico.size()), ico);
+    if (FixtureBuilder::hasPefile()) {
+        const ToolRun report = pefileReport(output);
+        EXPECT_EQ(report.out, "checksum ok\n") << report.err.toStdString();
+    }
+    if (!Wine::instance().unavailable().isEmpty())
+        return;
+    const ToolRun before = Wine::instance().run(program);
+    const ToolRun after = Wine::instance().run(output);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.out, before.out);
+    const ToolRun probe = Wine::instance().run(output, {"MAINICON"});
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+    EXPECT_EQ(printedPixels(probe.out).size(), 1024u);
+}
