@@ -1,14 +1,14 @@
 #!/bin/sh
-# Usage: scripts/fuzz.sh SECONDS [ico|bmp|programs]...
+# Usage: scripts/fuzz.sh SECONDS [ico|bmp|programs|program_writer]...
 # Installs clang if missing, builds the libFuzzer harnesses of the .ico reader, the .bmp import
-# path and the program and icon library reader, and runs each for SECONDS, seeded with the test
-# fixtures. New inputs collect in
+# path, the program and icon library reader and the icon writer, and runs each for SECONDS,
+# seeded with the test fixtures. New inputs collect in
 # build-fuzz/corpus-READER, crashes in build-fuzz/artifacts-READER.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: $0 SECONDS [ico|bmp]...}
 shift
-readers=${*:-ico bmp programs}
+readers=${*:-ico bmp programs program_writer}
 "$top/scripts/deps.sh"
 if ! command -v clang++ >/dev/null 2>&1 || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
     as_root=; [ "$(id -u)" -eq 0 ] || as_root=sudo
@@ -22,7 +22,7 @@ for r in $readers; do
     mkdir -p "$build/corpus-$r" "$build/artifacts-$r"
     seeds=$build/seeds-$r
     rm -rf "$seeds" && mkdir -p "$seeds"
-    if [ "$r" = programs ]; then
+    if [ "$r" = programs ] || [ "$r" = program_writer ]; then
         cp "$top"/tests/programs/fixtures/*.dll "$top"/tests/programs/fixtures/*.exe \
             "$top"/tests/programs/fixtures/*.icl "$seeds"/
     else

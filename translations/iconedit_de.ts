@@ -495,6 +495,79 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
                          hat, sonst auf die ähnlichsten verringert; Bilder,
                          die das Symbol in einer Tiefe hat, bleiben; ohne
                          die Option 4
+        <source>--into given twice</source>
+        <translation>--into zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into braucht ein Programm</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name und --unsigned gehören zu --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into nimmt kein --list oder -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>--index oder --name angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o mit --into braucht den Namen des neuen Programms</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+In ein Windows-Programm oder eine Windows-Bibliothek:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         die Bilder des ersten Symbols jedes ICON, wie oben
+                         umgewandelt, als ein Symbol in PROGRAM (.exe, .dll)
+                         schreiben: als dessen N-tes Symbol (--index, ab 1;
+                         ohne es das erste)
+  --name NAME            stattdessen das Symbol mit dem Namen oder der Nummer
+                         NAME, das hinzugefügt wird, wenn PROGRAM keines dieses
+                         Namens hat
+  --unsigned             ein signiertes PROGRAM ohne seine Signatur schreiben,
+                         die das neue Symbol ungültig machen würde; es muss
+                         erneut signiert werden
+
+PROGRAM wird wie Symboldateien ersetzt und behält seine Dateirechte, oder
+bleibt, wie es ist, wenn -o das neue Programm nennt. Jede andere Ressource und
+die Daten nach den Abschnitten des Programms bleiben erhalten; ein Programm,
+dessen Aufbau das nicht erlaubt (gepackt, oder mit Daten nach seinen
+Abschnitten, die verschoben werden müssten), wird mit dem Grund abgelehnt,
+ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
 </translation>
     </message>
 </context>
@@ -645,6 +718,70 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Einige Bilder des Symbols können nicht gelesen werden und werden weggelassen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Das Symbol kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>seine Ressourcen liegen außerhalb seines Ressourcenabschnitts, wie bei einem gepackten Programm</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>seine Abschnitte liegen nicht dort, wo seine Kopfdaten es angeben, wie bei einem gepackten Programm</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>seine Ressourcen teilen ihren Abschnitt mit anderen Daten</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>es ist gepackt (Abschnitt %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>es ist signiert, und ein neues Symbol würde die Signatur ungültig machen; es kann ohne seine Signatur geschrieben werden und muss dann erneut signiert werden</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>seine Signatur liegt nicht am Ende der Datei</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>das Symbol braucht mehr Platz, und die %1 Bytes Daten nach seinem letzten Abschnitt müssten verschoben werden, was die Verweise auf sie ungültig machen würde</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>das Symbol braucht mehr Platz, und sein Abschnitt %1 nach den Ressourcen kann nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>es hat keinen Ressourcenabschnitt, und seine Kopfdaten haben keinen Platz für einen</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>in 16-Bit-Programme und Symbolbibliotheken können noch keine Symbole geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>es ist kein Windows-Programm und keine Windows-Bibliothek</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>es hat keine freien Nummern mehr für die Bilder</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>es hat kein Symbol %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>das Programm würde größer als 4 Gigabyte</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 wurde ohne seine Signatur geschrieben: Es muss erneut signiert werden</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,77 @@ como hace el editor al abrirla.
                          más, si no reducidos a los más parecidos; las
                          imágenes que el icono tiene en una profundidad se
                          conservan; sin ella, 4
+        <source>--into given twice</source>
+        <translation>--into indicado dos veces</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into necesita un programa</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name indicado dos veces</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name necesita un nombre</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name y --unsigned van con --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into no admite --list ni -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>indique --index o --name, no ambos</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o con --into necesita el nombre del programa nuevo</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+En un programa o una biblioteca de Windows:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         pone las imágenes del primer icono de cada ICON,
+                         convertidas como arriba, en PROGRAM (.exe, .dll) como
+                         un solo icono: su icono N (--index, desde 1; sin él,
+                         el primero)
+  --name NAME            en su lugar, el icono con el nombre o número NAME, que
+                         se añade si PROGRAM no tiene ninguno con ese nombre
+  --unsigned             escribe un PROGRAM firmado sin su firma, que el icono
+                         nuevo rompería; debe firmarse de nuevo
+
+PROGRAM se reemplaza como los archivos de icono, conservando sus permisos, o
+queda como está si -o nombra el programa nuevo. Se conservan todos los demás
+recursos y los datos tras las secciones del programa; un programa cuya
+estructura no lo permite (empaquetado, o con datos tras sus secciones que
+tendrían que moverse) se rechaza con el motivo, igual que los programas
+firmados sin --unsigned y los de 16 bits.
 </translation>
     </message>
 </context>
@@ -642,6 +713,70 @@ como hace el editor al abrirla.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Algunas imágenes del icono no se pueden leer y se omiten: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>No se puede escribir el icono en %1: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>sus recursos están fuera de su sección de recursos, como en un programa empaquetado</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>sus secciones no están donde indican sus cabeceras, como en un programa empaquetado</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>sus recursos comparten su sección con otros datos</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>está empaquetado (sección %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>está firmado y un icono nuevo rompería la firma; puede escribirse sin su firma y entonces debe firmarse de nuevo</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>su firma no está al final del archivo</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>el icono necesita más espacio y los %1 bytes de datos tras su última sección tendrían que moverse, lo que rompería los desplazamientos que apuntan a ellos</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>el icono necesita más espacio y su sección %1, tras los recursos, no puede moverse</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>no tiene sección de recursos y sus cabeceras no tienen sitio para una</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>aún no se pueden escribir iconos en programas de 16 bits ni en bibliotecas de iconos</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>no es un programa ni una biblioteca de Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>no le quedan números libres para las imágenes</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>no tiene el icono %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>el programa superaría los 4 gigabytes</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 se escribió sin su firma: debe firmarse de nuevo</translation>
     </message>
 </context>
 <context>

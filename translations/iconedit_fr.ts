@@ -497,6 +497,78 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
                          sinon réduites aux plus ressemblantes ; les images
                          que l&apos;icône a à une profondeur sont gardées ; sans
                          elle, 4
+        <source>--into given twice</source>
+        <translation>--into donné deux fois</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into a besoin d&apos;un programme</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name donné deux fois</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name a besoin d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name et --unsigned vont avec --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into ne prend ni --list ni -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>donnez --index ou --name, pas les deux</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o avec --into a besoin du nom du nouveau programme</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+Dans un programme ou une bibliothèque Windows :
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         met les images de la première icône de chaque ICON,
+                         converties comme ci-dessus, dans PROGRAM (.exe, .dll)
+                         comme une seule icône : sa N-ième icône (--index, à
+                         partir de 1 ; sans lui, la première)
+  --name NAME            plutôt l&apos;icône nommée ou numérotée NAME, ajoutée si
+                         PROGRAM n&apos;en a aucune de ce nom
+  --unsigned             écrit un PROGRAM signé sans sa signature, que la
+                         nouvelle icône invaliderait ; il doit être signé à
+                         nouveau
+
+PROGRAM est remplacé comme les fichiers d&apos;icône, en gardant ses droits, ou
+laissé tel quel si -o nomme le nouveau programme. Toutes les autres ressources
+et les données après les sections du programme sont gardées ; un programme dont
+la structure ne le permet pas (compressé, ou avec des données après ses
+sections qui devraient être déplacées) est refusé avec la raison, de même que
+les programmes signés sans --unsigned et les programmes 16 bits.
 </translation>
     </message>
 </context>
@@ -647,6 +719,70 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Certaines images de l&apos;icône sont illisibles et sont laissées de côté : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;icône dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>ses ressources se trouvent hors de sa section de ressources, comme dans un programme compressé</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>ses sections ne se trouvent pas là où ses en-têtes l&apos;indiquent, comme dans un programme compressé</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>ses ressources partagent leur section avec d&apos;autres données</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>il est compressé (section %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>il est signé, et une nouvelle icône invaliderait la signature ; il peut être écrit sans sa signature et doit alors être signé à nouveau</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>sa signature ne se trouve pas à la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>l&apos;icône a besoin de plus de place, et les %1 octets de données après sa dernière section devraient être déplacés, ce qui casserait les positions qui y renvoient</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>l&apos;icône a besoin de plus de place, et sa section %1 après les ressources ne peut pas être déplacée</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>il n&apos;a pas de section de ressources, et ses en-têtes n&apos;ont pas de place pour une</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>les icônes ne peuvent pas encore être écrites dans les programmes 16 bits et les bibliothèques d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>ce n&apos;est ni un programme ni une bibliothèque Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>il n&apos;a plus de numéros libres pour les images</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>il n&apos;a pas d&apos;icône %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>le programme dépasserait 4 gigaoctets</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 a été écrit sans sa signature : il doit être signé à nouveau</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,77 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
                          propri dell&apos;immagine, esatti se non ne ha di più,
                          altrimenti ridotti ai più somiglianti; le immagini
                          che l&apos;icona ha a una profondità restano; senza, 4
+        <source>--into given twice</source>
+        <translation>--into indicato due volte</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into richiede un programma</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name indicato due volte</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name richiede un nome</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name e --unsigned vanno con --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into non accetta --list né -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>indicare --index o --name, non entrambi</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o con --into richiede il nome del nuovo programma</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+In un programma o una libreria di Windows:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         mette le immagini della prima icona di ogni ICON,
+                         convertite come sopra, in PROGRAM (.exe, .dll) come
+                         un&apos;unica icona: la sua N-esima icona (--index, da 1;
+                         senza, la prima)
+  --name NAME            invece l&apos;icona con il nome o il numero NAME, aggiunta
+                         se PROGRAM non ne ha una con quel nome
+  --unsigned             scrive un PROGRAM firmato senza la firma, che la nuova
+                         icona invaliderebbe; deve essere firmato di nuovo
+
+PROGRAM viene sostituito come i file di icona, mantenendo i permessi, oppure
+resta com&apos;è se -o indica il nuovo programma. Tutte le altre risorse e i dati
+dopo le sezioni del programma vengono mantenuti; un programma la cui struttura
+non lo consente (compresso, o con dati dopo le sezioni che dovrebbero essere
+spostati) viene rifiutato con il motivo, come i programmi firmati senza
+--unsigned e quelli a 16 bit.
 </translation>
     </message>
 </context>
@@ -642,6 +713,70 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Alcune immagini dell&apos;icona non si possono leggere e vengono tralasciate: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Impossibile scrivere l&apos;icona in %1: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>le sue risorse si trovano fuori dalla sua sezione delle risorse, come in un programma compresso</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>le sue sezioni non si trovano dove indicano le sue intestazioni, come in un programma compresso</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>le sue risorse condividono la loro sezione con altri dati</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>è compresso (sezione %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>è firmato e una nuova icona invaliderebbe la firma; può essere scritto senza la firma e deve poi essere firmato di nuovo</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>la sua firma non si trova alla fine del file</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>l&apos;icona ha bisogno di più spazio e i %1 byte di dati dopo la sua ultima sezione dovrebbero essere spostati, il che invaliderebbe gli scostamenti che puntano a essi</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>l&apos;icona ha bisogno di più spazio e la sua sezione %1 dopo le risorse non può essere spostata</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>non ha una sezione delle risorse e le sue intestazioni non hanno spazio per una</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>non è ancora possibile scrivere icone nei programmi a 16 bit e nelle librerie di icone</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>non è un programma né una libreria di Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>non ha più numeri liberi per le immagini</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>non ha l&apos;icona %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>il programma supererebbe i 4 gigabyte</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 è stato scritto senza la firma: deve essere firmato di nuovo</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,77 @@ najmniej, tak jak edytor robi przy otwieraniu.
                          obrazu, dokładnie, gdy nie ma ich więcej, inaczej
                          zredukowane do najbardziej podobnych; obrazy, które
                          ikona ma w danej głębi, zostają; bez opcji 4
+        <source>--into given twice</source>
+        <translation>--into podano dwa razy</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into wymaga programu</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name podano dwa razy</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name wymaga nazwy</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name i --unsigned idą z --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into nie przyjmuje --list ani -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>podaj --index albo --name, nie oba</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o z --into wymaga nazwy nowego programu</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+Do programu lub biblioteki systemu Windows:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         umieszcza obrazy pierwszej ikony każdego ICON,
+                         przekształcone jak wyżej, w PROGRAM (.exe, .dll) jako
+                         jedną ikonę: jego N-tą ikonę (--index, od 1; bez niego
+                         pierwszą)
+  --name NAME            zamiast tego ikonę o nazwie lub numerze NAME,
+                         dodawaną, gdy PROGRAM nie ma ikony o tej nazwie
+  --unsigned             zapisuje podpisany PROGRAM bez podpisu, który nowa
+                         ikona by unieważniła; trzeba go podpisać ponownie
+
+PROGRAM jest zastępowany tak jak pliki ikon, z zachowaniem uprawnień, albo
+pozostaje bez zmian, gdy -o podaje nazwę nowego programu. Wszystkie inne zasoby
+i dane za sekcjami programu zostają zachowane; program, którego budowa na to
+nie pozwala (spakowany lub z danymi za sekcjami, które trzeba by przesunąć),
+jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
+--unsigned i programy 16-bitowe.
 </translation>
     </message>
 </context>
@@ -643,6 +714,70 @@ najmniej, tak jak edytor robi przy otwieraniu.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Niektórych obrazów ikony nie można odczytać, więc je pominięto: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Nie można zapisać ikony w %1: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>jego zasoby leżą poza sekcją zasobów, jak w spakowanym programie</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>jego sekcje nie leżą tam, gdzie wskazują nagłówki, jak w spakowanym programie</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>jego zasoby dzielą sekcję z innymi danymi</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>jest spakowany (sekcja %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>jest podpisany, a nowa ikona unieważniłaby podpis; można go zapisać bez podpisu, a wtedy trzeba go podpisać ponownie</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>jego podpis nie leży na końcu pliku</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>ikona potrzebuje więcej miejsca, a %1 bajtów danych za ostatnią sekcją musiałoby zostać przesuniętych, co zepsułoby wskazujące na nie przesunięcia</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>ikona potrzebuje więcej miejsca, a sekcji %1 za zasobami nie można przesunąć</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>nie ma sekcji zasobów, a w nagłówkach nie ma na nią miejsca</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>w programach 16-bitowych i bibliotekach ikon nie można jeszcze zapisywać ikon</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>nie jest programem ani biblioteką systemu Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>nie ma już wolnych numerów dla obrazów</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>nie ma ikony %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>program przekroczyłby 4 gigabajty</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 zapisano bez podpisu: trzeba go podpisać ponownie</translation>
     </message>
 </context>
 <context>

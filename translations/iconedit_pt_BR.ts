@@ -492,6 +492,77 @@ como o editor faz ao abri-la.
                          imagem, exatas se ela não tem mais, senão reduzidas
                          às mais parecidas; as imagens que o ícone tem numa
                          profundidade são mantidas; sem ela, 4
+        <source>--into given twice</source>
+        <translation>--into informado duas vezes</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into precisa de um programa</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name informado duas vezes</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name precisa de um nome</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name e --unsigned acompanham --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into não aceita --list nem -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>informe --index ou --name, não ambos</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o com --into precisa do nome do programa novo</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+Em um programa ou biblioteca do Windows:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         põe as imagens do primeiro ícone de cada ICON,
+                         convertidas como acima, em PROGRAM (.exe, .dll) como
+                         um só ícone: o seu N-ésimo ícone (--index, a partir de
+                         1; sem ele, o primeiro)
+  --name NAME            em vez disso, o ícone com o nome ou número NAME,
+                         adicionado quando PROGRAM não tem nenhum com esse nome
+  --unsigned             grava um PROGRAM assinado sem a assinatura, que o
+                         ícone novo quebraria; ele precisa ser assinado de novo
+
+PROGRAM é substituído como os arquivos de ícone, mantendo as permissões, ou
+fica como está quando -o nomeia o programa novo. Todos os outros recursos e os
+dados após as seções do programa são mantidos; um programa cuja estrutura não
+permite isso (compactado, ou com dados após as seções que teriam de ser
+movidos) é recusado com o motivo, assim como programas assinados sem --unsigned
+e programas de 16 bits.
 </translation>
     </message>
 </context>
@@ -642,6 +713,70 @@ como o editor faz ao abri-la.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Algumas imagens do ícone não podem ser lidas e foram deixadas de fora: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Não é possível gravar o ícone em %1: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>seus recursos estão fora da sua seção de recursos, como em um programa compactado</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>suas seções não estão onde seus cabeçalhos indicam, como em um programa compactado</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>seus recursos dividem a seção com outros dados</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>ele está compactado (seção %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>ele está assinado, e um ícone novo quebraria a assinatura; pode ser gravado sem a assinatura e então precisa ser assinado de novo</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>sua assinatura não está no fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>o ícone precisa de mais espaço, e os %1 bytes de dados após a sua última seção teriam de ser movidos, o que quebraria os deslocamentos que apontam para eles</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>o ícone precisa de mais espaço, e a sua seção %1 após os recursos não pode ser movida</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>ele não tem seção de recursos, e seus cabeçalhos não têm espaço para uma</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>ainda não é possível gravar ícones em programas de 16 bits e bibliotecas de ícones</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>não é um programa nem uma biblioteca do Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>não restam números livres para as imagens</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>ele não tem o ícone %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>o programa passaria de 4 gigabytes</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 foi gravado sem a assinatura: precisa ser assinado de novo</translation>
     </message>
 </context>
 <context>

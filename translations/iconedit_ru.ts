@@ -497,6 +497,77 @@ as the editor does when it opens one.
                          больше, иначе сведённых к самым похожим;
                          изображения, которые у значка есть в данной
                          глубине, сохраняются; без параметра — 4
+        <source>--into given twice</source>
+        <translation>--into указан дважды</translation>
+    </message>
+    <message>
+        <source>--into needs a program</source>
+        <translation>--into нужна программа</translation>
+    </message>
+    <message>
+        <source>--name given twice</source>
+        <translation>--name указан дважды</translation>
+    </message>
+    <message>
+        <source>--name needs a name</source>
+        <translation>--name нужно имя</translation>
+    </message>
+    <message>
+        <source>--name and --unsigned go with --into</source>
+        <translation>--name и --unsigned используются с --into</translation>
+    </message>
+    <message>
+        <source>--into takes no --list or -d</source>
+        <translation>--into не принимает --list и -d</translation>
+    </message>
+    <message>
+        <source>give --index or --name, not both</source>
+        <translation>укажите --index или --name, но не оба</translation>
+    </message>
+    <message>
+        <source>-o with --into needs the name of the new program</source>
+        <translation>-o с --into нужно имя новой программы</translation>
+    </message>
+    <message>
+        <source>
+Into a Windows program or library:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         put the images of every ICON&apos;s first icon, converted
+                         as above, into PROGRAM (.exe, .dll) as one icon: its
+                         N-th icon (--index, from 1; the first without it)
+  --name NAME            the icon named or numbered NAME instead, added when
+                         PROGRAM has none of that name
+  --unsigned             write a signed PROGRAM without its signature, which
+                         the new icon would break; it must be signed again
+
+PROGRAM is replaced as icon files are, keeping its file mode, or left as it
+is when -o names the new program. Every other resource, and the data after
+the program&apos;s sections, is kept; a program whose layout does not allow that
+(packed, or data after its sections that would have to move) is refused with
+the reason, and so are signed programs without --unsigned and 16-bit ones.
+</source>
+        <translation>
+В программу или библиотеку Windows:
+       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]
+                        [-o NEW_PROGRAM] [--unsigned]
+
+  --into PROGRAM         помещает изображения первого значка каждого ICON,
+                         преобразованные как выше, в PROGRAM (.exe, .dll) как
+                         один значок: его N-й значок (--index, с 1; без него
+                         первый)
+  --name NAME            вместо этого значок с именем или номером NAME; он
+                         добавляется, если в PROGRAM нет значка с таким именем
+  --unsigned             записывает подписанную PROGRAM без подписи, которую
+                         новый значок нарушил бы; её нужно подписать заново
+
+PROGRAM заменяется так же, как файлы значков, с сохранением прав доступа, или
+остаётся как есть, если -o называет новую программу. Все остальные ресурсы и
+данные после секций программы сохраняются; программа, устройство которой этого
+не позволяет (упакованная или с данными после секций, которые пришлось бы
+сдвинуть), отклоняется с указанием причины, как и подписанные программы без
+--unsigned и 16-разрядные программы.
 </translation>
     </message>
 </context>
@@ -648,6 +719,70 @@ as the editor does when it opens one.
     <message>
         <source>Some images of the icon cannot be read and are left out: %1</source>
         <translation>Некоторые изображения значка не удаётся прочитать, они пропущены: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the icon into %1: %2</source>
+        <translation>Не удаётся записать значок в %1: %2</translation>
+    </message>
+    <message>
+        <source>its resources lie outside its resource section, as in a packed program</source>
+        <translation>его ресурсы лежат вне секции ресурсов, как в упакованной программе</translation>
+    </message>
+    <message>
+        <source>its sections do not lie where its headers say, as in a packed program</source>
+        <translation>его секции лежат не там, где указывают заголовки, как в упакованной программе</translation>
+    </message>
+    <message>
+        <source>its resources share their section with other data</source>
+        <translation>его ресурсы делят секцию с другими данными</translation>
+    </message>
+    <message>
+        <source>it is packed (section %1)</source>
+        <translation>он упакован (секция %1)</translation>
+    </message>
+    <message>
+        <source>it is signed, and a new icon would break the signature; it can be written without its signature and must then be signed again</source>
+        <translation>он подписан, и новый значок нарушил бы подпись; его можно записать без подписи, и тогда его нужно подписать заново</translation>
+    </message>
+    <message>
+        <source>its signature does not lie at the end of the file</source>
+        <translation>его подпись находится не в конце файла</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and the %1 bytes of data after its last section would have to move, which would break the offsets that point into them</source>
+        <translation>значку нужно больше места, и %1 байт данных после последней секции пришлось бы сдвинуть, что нарушило бы указывающие на них смещения</translation>
+    </message>
+    <message>
+        <source>the icon needs more room, and its section %1 after the resources cannot be moved</source>
+        <translation>значку нужно больше места, а его секцию %1 после ресурсов нельзя сдвинуть</translation>
+    </message>
+    <message>
+        <source>it has no resource section, and its headers have no room for one</source>
+        <translation>у него нет секции ресурсов, а в заголовках нет для неё места</translation>
+    </message>
+    <message>
+        <source>icons cannot yet be written into 16-bit programs and icon libraries</source>
+        <translation>в 16-разрядные программы и библиотеки значков значки пока записывать нельзя</translation>
+    </message>
+    <message>
+        <source>it is no Windows program or library</source>
+        <translation>это не программа и не библиотека Windows</translation>
+    </message>
+    <message>
+        <source>it has no free numbers left for the images</source>
+        <translation>у него не осталось свободных номеров для изображений</translation>
+    </message>
+    <message>
+        <source>it has no icon %1</source>
+        <translation>у него нет значка %1</translation>
+    </message>
+    <message>
+        <source>the program would grow beyond 4 gigabytes</source>
+        <translation>программа превысила бы 4 гигабайта</translation>
+    </message>
+    <message>
+        <source>%1 was written without its signature: it must be signed again</source>
+        <translation>%1 записан без подписи: его нужно подписать заново</translation>
     </message>
 </context>
 <context>

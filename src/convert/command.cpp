@@ -77,6 +77,9 @@ Request parseArguments(const QStringList& arguments) {
     bool hasDither = false;
     bool list = false;
     bool optionsEnded = false;
+    std::optional<QString> into;
+    std::optional<QString> groupName;
+    bool allowUnsigned = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (optionsEnded || arg == QStringLiteral("-") || !arg.startsWith(u'-')) {
@@ -91,6 +94,10 @@ Request parseArguments(const QStringList& arguments) {
             list = true;
             continue;
         }
+        if (arg == QStringLiteral("--unsigned")) {
+            allowUnsigned = true;
+            continue;
+        }
         // The options that take a value: "--transparent red" or "--transparent=red".
         QString name = arg;
         std::optional<QString> value;
@@ -102,7 +109,8 @@ Request parseArguments(const QStringList& arguments) {
         if (name != QStringLiteral("--transparent") && name != QStringLiteral("-o") &&
             name != QStringLiteral("-d") && name != QStringLiteral("--index") &&
             name != QStringLiteral("--sizes") && name != QStringLiteral("--dither") &&
-            name != QStringLiteral("--depth"))
+            name != QStringLiteral("--depth") && name != QStringLiteral("--into") &&
+            name != QStringLiteral("--name"))
             return usage(QCoreApplication::translate("Converter", "unknown option %1").arg(arg));
         if (!value) {
             if (i + 1 >= arguments.size())
@@ -156,6 +164,18 @@ Request parseArguments(const QStringList& arguments) {
                                  "Converter",
                                  "--depth needs depths of 4, 8 or 32 separated by commas, not %1")
                                  .arg(*value));
+        } else if (name == QStringLiteral("--into")) {
+            if (into)
+                return usage(QCoreApplication::translate("Converter", "--into given twice"));
+            if (value->isEmpty())
+                return usage(QCoreApplication::translate("Converter", "--into needs a program"));
+            into = *value;
+        } else if (name == QStringLiteral("--name")) {
+            if (groupName)
+                return usage(QCoreApplication::translate("Converter", "--name given twice"));
+            if (value->isEmpty())
+                return usage(QCoreApplication::translate("Converter", "--name needs a name"));
+            groupName = *value;
         } else if (name == QStringLiteral("-o")) {
             if (hasOutput)
                 return usage(QCoreApplication::translate("Converter", "-o given twice"));
@@ -170,6 +190,23 @@ Request parseArguments(const QStringList& arguments) {
     }
     if (c.inputs.isEmpty())
         return usage(QCoreApplication::translate("Converter", "no input file"));
+    if (!into && (groupName || allowUnsigned))
+        return usage(
+            QCoreApplication::translate("Converter", "--name and --unsigned go with --into"));
+    if (into) {
+        // The icons of every input make one icon, put into the program.
+        if (list || hasFolder)
+            return usage(QCoreApplication::translate("Converter", "--into takes no --list or -d"));
+        if (c.index && groupName)
+            return usage(
+                QCoreApplication::translate("Converter", "give --index or --name, not both"));
+        if (hasOutput && (c.output.isEmpty() || c.output == QStringLiteral("-")))
+            return usage(QCoreApplication::translate(
+                "Converter", "-o with --into needs the name of the new program"));
+        return IntoProgram{
+            c.inputs,      *into,        c.output,           c.index, groupName.value_or(QString()),
+            allowUnsigned, c.transColor, c.transparentGiven, c.sizes, c.dither};
+    }
     if (list) {
         // A listing writes no icon, so what only shapes icons has no place in it.
         if (hasOutput || hasFolder || c.index || hasTransparent || hasDither || !c.sizes.empty() ||
@@ -309,6 +346,26 @@ QString helpText() {
             "Converter",
             "-d does not make FOLDER: one that is not there, or cannot be written into, is\n"
             "reported once and nothing is converted.\n"),
+        QT_TRANSLATE_NOOP(
+            "Converter",
+            "\n"
+            "Into a Windows program or library:\n"
+            "       iconedit-convert ICON... --into PROGRAM [--index N | --name NAME]\n"
+            "                        [-o NEW_PROGRAM] [--unsigned]\n"
+            "\n"
+            "  --into PROGRAM         put the images of every ICON's first icon, converted\n"
+            "                         as above, into PROGRAM (.exe, .dll) as one icon: its\n"
+            "                         N-th icon (--index, from 1; the first without it)\n"
+            "  --name NAME            the icon named or numbered NAME instead, added when\n"
+            "                         PROGRAM has none of that name\n"
+            "  --unsigned             write a signed PROGRAM without its signature, which\n"
+            "                         the new icon would break; it must be signed again\n"
+            "\n"
+            "PROGRAM is replaced as icon files are, keeping its file mode, or left as it\n"
+            "is when -o names the new program. Every other resource, and the data after\n"
+            "the program's sections, is kept; a program whose layout does not allow that\n"
+            "(packed, or data after its sections that would have to move) is refused with\n"
+            "the reason, and so are signed programs without --unsigned and 16-bit ones.\n"),
     };
     QString help;
     for (const char* piece : kPieces) {
@@ -360,6 +417,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     }
     if (const auto* listing = std::get_if<ListIcons>(&request))
         return listIcons(listing->inputs, out, err) ? kAllConverted : kSomeFailed;
+    if (const auto* into = std::get_if<IntoProgram>(&request)) {
+        const bool written = writeIntoProgram(*into, err);
+        err.flush();
+        return written ? kAllConverted : kSomeFailed;
+    }
     const auto& c = std::get<Conversion>(request);
     int status = kAllConverted;
     auto report = [&](const QString& input, const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/palette_reduce.h"
+#include "convert/into_program.h"
 #include "surface/color.h"
 
 #include <QIODevice>
@@ -47,7 +48,7 @@ struct ShowVersion {};
 struct UsageError {
     QString message;
 };
-using Request = std::variant<Conversion, ListIcons, ShowHelp, ShowVersion, UsageError>;
+using Request = std::variant<Conversion, ListIcons, IntoProgram, ShowHelp, ShowVersion, UsageError>;
 
 // The arguments after the program's name.
 Request parseArguments(const QStringList& arguments);

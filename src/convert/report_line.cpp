@@ -1,6 +1,7 @@
 #include "convert/report_line.h"
 
 #include "files/input_file.h"
+#include "programs/writer_messages.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,8 @@ namespace {
 
 // The messages that begin by naming the file they are about, and those that name it at all.
 bool namesFile(const QString& message, const QString& path) {
-    if (message.startsWith(messages::cannotOpenFile(path)))
+    if (message.startsWith(messages::cannotOpenFile(path)) ||
+        message.startsWith(programs::writer_messages::cannotWriteInto(path, QString())))
         return true;
     const QString whole[] = {messages::fileNotReadable(path), messages::programNotValid(path),
                              messages::noIconsIn(path), messages::cannotCreateFile(path),

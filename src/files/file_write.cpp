@@ -113,8 +113,23 @@ FileBatch::~FileBatch() {
 }
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) {
+    const QByteArrayView whole(bytes);
+    add(path, std::span<const QByteArrayView>(&whole, 1));
+}
+
+void FileBatch::add(const QString& path, std::span<const QByteArrayView> pieces) {
     const QFileInfo target = followLinks(path);
-    if (writtenInPlace(path, target, bytes, waitForReader_))
+    // A device or a pipe takes the bytes at once, joined for it alone.
+    auto joined = [&] {
+        if (pieces.size() == 1)
+            return QByteArray::fromRawData(pieces[0].data(), pieces[0].size());
+        QByteArray all;
+        for (const QByteArrayView piece : pieces)
+            all.append(piece);
+        return all;
+    };
+    const bool notAFile = target.exists() && !target.isFile() && !target.isDir();
+    if (notAFile && writtenInPlace(path, target, joined(), waitForReader_))
         return;
     if (target.exists() && !mayReplace(target))
         throw EditorError(messages::cannotCreateFile(path));
@@ -128,7 +143,9 @@ void FileBatch::add(const QString& path, const QByteArray& bytes) {
     if (target.exists())
         s->temp.setPermissions(target.permissions());
     bool keepOpen = false;
-    bool ok = s->temp.write(bytes) == bytes.size();
+    bool ok = true;
+    for (const QByteArrayView piece : pieces)
+        ok = ok && s->temp.write(piece.data(), piece.size()) == piece.size();
 #ifdef Q_OS_UNIX
     // Files of one folder share its file system: asked once per folder.
     if (const auto known = folderFileSystems_.constFind(s->folder);
@@ -231,9 +248,15 @@ std::vector<FileBatch::Failure> FileBatch::commit() {
 }
 
 void writeFileReplacing(const QString& path, const QByteArray& bytes, const DiskCalls& calls) {
+    const QByteArrayView whole(bytes);
+    writeFileReplacing(path, std::span<const QByteArrayView>(&whole, 1), calls);
+}
+
+void writeFileReplacing(const QString& path, std::span<const QByteArrayView> pieces,
+                        const DiskCalls& calls) {
     // The window's save: it never waits for a reader of a named pipe.
     FileBatch batch(calls, false);
-    batch.add(path, bytes);
+    batch.add(path, pieces);
     const std::vector<FileBatch::Failure> failures = batch.commit();
     if (!failures.empty())
         throw EditorError(failures.front().message, failures.front().reason);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace files {
@@ -32,6 +34,10 @@ DiskCalls systemDiskCalls();
 // carries the system's reason.
 void writeFileReplacing(const QString& path, const QByteArray& bytes,
                         const DiskCalls& calls = systemDiskCalls());
+// The same for a file whose bytes are `pieces` one after the other: a large file made of a few
+// changed bytes and much that is kept is written without being copied whole in memory first.
+void writeFileReplacing(const QString& path, std::span<const QByteArrayView> pieces,
+                        const DiskCalls& calls = systemDiskCalls());
 
 // Several files written as writeFileReplacing writes one, with the cost of reaching the disk paid
 // once for all: each file's bytes go to its temporary file at once; commit() then puts every
@@ -51,6 +57,8 @@ class FileBatch {
     // Checks the target and writes the bytes; throws as writeFileReplacing does, leaving the
     // target and the batch's other files as they were.
     void add(const QString& path, const QByteArray& bytes);
+    // The same for the bytes of `pieces`, one after the other.
+    void add(const QString& path, std::span<const QByteArrayView> pieces);
 
     // A file of the batch that commit() could not put in place, with the message for it (as
     // writeFileReplacing would throw it); its target was left as it was, or, when only its

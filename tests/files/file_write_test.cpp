@@ -152,6 +152,32 @@ TEST(WriteFileReplacing, KeepsTheLinkAndThePermissionsOfWhatItReplaces) {
     EXPECT_EQ(entries(dir.path()), (QStringList{"link.ico", "real.ico"}));
 }
 
+// A file given in pieces holds them one after the other, replaced as a whole file is: its mode
+// kept, nothing left beside it; a pipe takes them joined.
+TEST(WriteFileReplacing, PiecesMakeOneFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("program.exe");
+    makeFile(path, kOld);
+    const auto perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, perms));
+    const QByteArray head = "head", tail = QByteArray(100000, '\x33');
+    const QByteArrayView pieces[] = {head, QByteArrayView(), tail};
+    writeFileReplacing(path, pieces);
+    EXPECT_EQ(contentOf(path), head + tail);
+    EXPECT_EQ(QFileInfo(path).permissions() & 0xF0FF, perms);
+    EXPECT_EQ(entries(dir.path()), QStringList{"program.exe"});
+
+    const QString node = dir.filePath("node");
+    icon_test::NamedPipe pipe(node);
+    ASSERT_TRUE(pipe.made());
+    const std::string kind = icon_test::nodeKind(node);
+    const QByteArray small = "tail";
+    const QByteArrayView twoPieces[] = {head, small};
+    writeFileReplacing(node, twoPieces);
+    EXPECT_EQ(pipe.readAvailable(), head + small);
+    EXPECT_EQ(icon_test::nodeKind(node), kind) << "still a pipe";
+}
+
 TEST(WriteFileReplacing, FileThatCannotBeCreatedLeavesEverythingAsItWas) {
     QTemporaryDir dir;
     const QString d = dir.path();

@@ -2,6 +2,7 @@
 // damaged group is listed and says so, a group with some images damaged opens from the others.
 #include "pe_layout.h"
 #include "programs/program_icons.h"
+#include "programs/program_writer.h"
 #include "programs_support.h"
 
 #include <algorithm>
@@ -223,6 +224,27 @@ TEST(DamagedBranches, EachCostsOnlyTheIconsBeneathIt) {
             if (images.size() == sourceImages.size()) {
                 EXPECT_EQ(images, sourceImages);
             }
+        }
+    }
+}
+
+// The writer reads every branch: a damaged one is refused with a message, or the group it wrote
+// opens as the icon it was given.
+TEST(DamagedBranches, TheWriterGivesAMessageOrTheIcon) {
+    const QByteArray ico = readAll(iconFixturePath("ico_4bit.ico"));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.fixture);
+        QByteArray bytes = readAll(fixturePath(QString::fromUtf8(c.fixture)));
+        c.damage(bytes);
+        try {
+            const programs::ProgramWithIcon result = programs::programWithIcon(
+                bytes, QStringLiteral("test.exe"), ico, {std::size_t(0), std::nullopt},
+                programs::Signature::Refuse);
+            const ProgramIcons icons = iconsOf(result.bytes);
+            ASSERT_GT(icons.count(), 0u);
+            EXPECT_EQ(icons.icoFile(0), ico);
+        } catch (const surface::EditorError& e) {
+            EXPECT_FALSE(e.message().isEmpty());
         }
     }
 }

@@ -1,8 +1,11 @@
 // Damaged programs and icon libraries: each gives a clear message, never a crash or a hang.
 #include "pe_layout.h"
 #include "programs/program_icons.h"
+#include "programs/program_writer.h"
 #include "programs_support.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace programs;
@@ -197,5 +200,60 @@ TEST(DamagedPrograms, MoreGroupsThanAnyLibraryHoldsAreRefused) {
         ADD_FAILURE() << "opened";
     } catch (const surface::EditorError& e) {
         EXPECT_EQ(e.message(), kDamaged);
+    }
+}
+
+namespace {
+
+// The writer's answer to a damaged program: a message, or a program in which the group it
+// wrote opens as the icon it was given.
+void expectMessageOrIcon(const QByteArray& program, const std::string& what) {
+    const QByteArray ico = readAll(iconFixturePath("ico_4bit.ico"));
+    try {
+        const programs::ProgramWithIcon result =
+            programs::programWithIcon(program, QStringLiteral("test.exe"), ico,
+                                      {std::size_t(0), std::nullopt}, programs::Signature::Remove);
+        const ProgramIcons icons = iconsOf(result.bytes);
+        bool found = false;
+        for (std::size_t i = 0; i < icons.count() && !found; ++i)
+            found = icons.name(i) == result.group && icons.icoFile(i) == ico;
+        EXPECT_TRUE(found) << what << ": the group written does not open as the icon";
+    } catch (const surface::EditorError& e) {
+        EXPECT_FALSE(e.message().isEmpty()) << what;
+    }
+}
+
+} // namespace
+
+TEST(DamagedPrograms, TheWriterGivesAMessageAndLeavesTheFileAsItWas) {
+    QTemporaryDir dir;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = readAll(fixturePath(QString::fromUtf8(c.fixture)));
+        c.damage(bytes);
+        expectMessageOrIcon(bytes, c.name);
+        // On the disk: refused, the file is as it was and nothing is left beside it.
+        const QString path = dir.filePath(QStringLiteral("damaged.exe"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        try {
+            programs::writeIconIntoProgram(path, readAll(iconFixturePath("ico_4bit.ico")),
+                                           {std::size_t(0), std::nullopt},
+                                           programs::Signature::Refuse);
+        } catch (const surface::EditorError&) {
+            EXPECT_EQ(readAll(path), bytes);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+TEST(DamagedPrograms, TheWriterGivesAMessageOrAnIconForEveryTruncation) {
+    for (const char* name : {"pe32.dll", "pe32plus.exe", "ne_library.icl"}) {
+        const QByteArray whole = readAll(fixturePath(QString::fromUtf8(name)));
+        for (qsizetype size = 0; size < whole.size(); ++size)
+            expectMessageOrIcon(whole.left(size),
+                                name + std::string(" cut at ") + std::to_string(size));
     }
 }
