@@ -495,6 +495,9 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
                          hat, sonst auf die ähnlichsten verringert; Bilder,
                          die das Symbol in einer Tiefe hat, bleiben; ohne
                          die Option 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into zweimal angegeben</translation>
     </message>

@@ -492,6 +492,9 @@ como hace el editor al abrirla.
                          más, si no reducidos a los más parecidos; las
                          imágenes que el icono tiene en una profundidad se
                          conservan; sin ella, 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into indicado dos veces</translation>
     </message>

@@ -497,6 +497,9 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
                          sinon réduites aux plus ressemblantes ; les images
                          que l&apos;icône a à une profondeur sont gardées ; sans
                          elle, 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into donné deux fois</translation>
     </message>

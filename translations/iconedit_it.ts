@@ -492,6 +492,9 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
                          propri dell&apos;immagine, esatti se non ne ha di più,
                          altrimenti ridotti ai più somiglianti; le immagini
                          che l&apos;icona ha a una profondità restano; senza, 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into indicato due volte</translation>
     </message>

@@ -492,6 +492,9 @@ najmniej, tak jak edytor robi przy otwieraniu.
                          obrazu, dokładnie, gdy nie ma ich więcej, inaczej
                          zredukowane do najbardziej podobnych; obrazy, które
                          ikona ma w danej głębi, zostają; bez opcji 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into podano dwa razy</translation>
     </message>

@@ -492,6 +492,9 @@ como o editor faz ao abri-la.
                          imagem, exatas se ela não tem mais, senão reduzidas
                          às mais parecidas; as imagens que o ícone tem numa
                          profundidade são mantidas; sem ela, 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into informado duas vezes</translation>
     </message>

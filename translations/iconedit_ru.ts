@@ -497,6 +497,9 @@ as the editor does when it opens one.
                          больше, иначе сведённых к самым похожим;
                          изображения, которые у значка есть в данной
                          глубине, сохраняются; без параметра — 4
+</translation>
+    </message>
+    <message>
         <source>--into given twice</source>
         <translation>--into указан дважды</translation>
     </message>
