@@ -2,6 +2,7 @@
 
 #include "grid/geometry.h"
 #include "tools/fill.h"
+#include "tools/mirror.h"
 #include "tools/shapes.h"
 #include "tools/shift_state.h"
 #include "tools/tool_codes.h"
@@ -9,11 +10,19 @@
 namespace tools {
 
 void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y,
-                const grid::CellLayout& layout) {
+                const grid::CellLayout& layout, bool mirrored) {
     g.StartX = layout.snap(x);
     g.StartY = layout.snap(y);
-    if (tool == kFloodFill)
+    if (tool != kFloodFill)
+        return;
+    if (!mirrored) {
         FillArea(image1, ovr, g.StartX, g.StartY, layout);
+        return;
+    }
+    // The fill's own area, found by what it changed, then that area mirrored.
+    const std::vector<surface::Color> before = grid::cellColoursOf(image1, layout);
+    FillArea(image1, ovr, g.StartX, g.StartY, layout);
+    mirrorChanges(image1, layout, before);
 }
 
 void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int y,
@@ -29,10 +38,14 @@ void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int
 }
 
 void shapeRelease(const Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool,
-                  const std::function<void(int ms)>& sleep, const grid::CellLayout& layout) {
+                  const std::function<void(int ms)>& sleep, const grid::CellLayout& layout,
+                  bool mirrored) {
     if (!isShapeTool(tool))
         return;
-    OvrToCells(ovr, image1, layout);
+    const std::vector<int> band = bandCells(ovr, layout);
+    grid::fillCellsOf(image1, layout, band);
+    if (mirrored)
+        grid::fillCellsOf(image1, layout, mirroredCells(layout, band));
     if (sleep)
         sleep(kCommitPauseMs);
     drawShapeIn(ovr, surface::clWhite, tool, g.StartX, g.StartY, g.EndX, g.EndY);

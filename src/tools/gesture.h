@@ -16,9 +16,10 @@ struct Gesture {
     int EndY = 0;
 };
 
-// A press on the overlay: anchors the gesture; the fill tool fills at once.
+// A press on the overlay: anchors the gesture; the fill tool fills at once. `mirrored`: the cells
+// the fill took are taken at their mirrored columns too.
 void shapePress(Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool, int x, int y,
-                const grid::CellLayout& layout = grid::kIconLayout);
+                const grid::CellLayout& layout = grid::kIconLayout, bool mirrored = false);
 
 // A move: with the left button alone and a shape tool, the rubber band follows the pointer.
 // The band is one cell wide.
@@ -26,10 +27,11 @@ void shapeMove(Gesture& g, surface::Raster& ovr, int tool, int shift, int x, int
                const grid::CellLayout& layout = grid::kIconLayout);
 
 // A release: the cells under the band take the current colour, a short pause lets the user
-// see the band over them, then the band is erased.
+// see the band over them, then the band is erased. `mirrored`: the band's cells at their mirrored
+// columns take it too.
 void shapeRelease(const Gesture& g, surface::Raster& ovr, surface::Raster& image1, int tool,
                   const std::function<void(int ms)>& sleep,
-                  const grid::CellLayout& layout = grid::kIconLayout);
+                  const grid::CellLayout& layout = grid::kIconLayout, bool mirrored = false);
 
 constexpr int kCommitPauseMs = 100;
 
