@@ -55,6 +55,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
 
     windowPositionKnown = desktop::windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents(this);
+    createMoreTools(this);
     createSizeStrip();
     createGridFrame();
     new widgets::ExactPointer(this);
@@ -120,8 +121,17 @@ void TZumbel::connectHandlers() {
     click(ButtonRoUp, &TZumbel::ButtonRoUpClick);
     click(ButtonRoDown, &TZumbel::ButtonRoDownClick);
     click(Panel3, &TZumbel::Panel3Click);
+    click(BuPick, &TZumbel::BuPickClick);
+    click(BuSelect, &TZumbel::BuSelectClick);
+    click(BuReplace, &TZumbel::BuReplaceClick);
+    click(BuMirror, &TZumbel::BuMirrorClick);
+    click(BuFlipH, &TZumbel::BuFlipHClick);
+    click(BuFlipV, &TZumbel::BuFlipVClick);
+    click(BuRotRight, &TZumbel::BuRotateRightClick);
+    click(BuRotLeft, &TZumbel::BuRotateLeftClick);
 
     connectEditingCommands();
+    connectCellTools();
 
     // The menu of sizes on the icon preview, and on the preview column from the keyboard.
     ImIcon->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,6 +144,8 @@ void TZumbel::connectHandlers() {
 bool TZumbel::eventFilter(QObject* watched, QEvent* event) {
     // The preview column holds the focus for the icon preview: the menu key and Shift+F10 there
     // open its menu. A right click on the column elsewhere stays what it always was.
+    if (toolMenuEvent(watched, event))
+        return true;
     if (watched != Panel1)
         return QWidget::eventFilter(watched, event);
     const auto menu = [this] {
