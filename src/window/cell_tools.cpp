@@ -6,7 +6,6 @@
 #include "history/undo.h"
 #include "icon/opened_picture.h"
 #include "tools/cell_blocks.h"
-#include "tools/cell_move.h"
 #include "tools/cell_write.h"
 #include "tools/colour_pick.h"
 #include "tools/flip_rotate.h"
@@ -272,10 +271,13 @@ void TZumbel::cellToolPress(int x, int y) {
         const int c = l.cellOf(x), r = l.cellOf(y);
         if (selection_ && selection_->contains(c, r)) {
             SaveUndo();
-            selectionDrag_ = SelectionDrag{true, c, r, *selection_, image1.image().copy()};
+            liftSelection();
+            selectionDrag_ = SelectionDrag{true, c, r, *selection_};
         } else {
+            // A new selection puts the last one down.
+            floating_.reset();
             selection_ = tools::CellRange{c, r, 1, 1};
-            selectionDrag_ = SelectionDrag{false, c, r, *selection_, {}};
+            selectionDrag_ = SelectionDrag{false, c, r, *selection_};
         }
         updateSelectionKeys();
         break;
@@ -292,12 +294,7 @@ void TZumbel::cellToolMove(int shift, int x, int y) {
     const int c = cellFloor(x, l.origin, l.pitch), r = cellFloor(y, l.origin, l.pitch);
     SelectionDrag& drag = *selectionDrag_;
     if (drag.moving) {
-        // Every move starts from the picture before the drag: what went past the edge comes back
-        // while the drag lasts, and only the release decides.
-        Image1->raster().setImage(drag.before);
-        const tools::CellRange moved = tools::moveCells(Image1->raster(), l, drag.from,
-                                                        c - drag.column, r - drag.row, TransColor);
-        selection_ = moved.empty() ? std::nullopt : std::optional(moved);
+        placeFloating(drag.from.column + c - drag.column, drag.from.row + r - drag.row);
     } else {
         selection_ = tools::rangeSpanning(drag.column, drag.row, std::clamp(c, 0, l.cells - 1),
                                           std::clamp(r, 0, l.cells - 1));
@@ -310,8 +307,10 @@ void TZumbel::finishSelectionDrag() {
         return;
     const bool moved = selectionDrag_->moving;
     selectionDrag_.reset();
-    if (moved)
+    if (moved) {
+        clipFloating();
         refresh();
+    }
     updateSelectionKeys();
 }
 
@@ -324,7 +323,50 @@ void TZumbel::cellToolRelease() {
     finishSelectionDrag();
 }
 
+void TZumbel::liftSelection() {
+    surface::Raster& image1 = Image1->raster();
+    if (floating_ && floating_->placed == image1.image())
+        return;
+    Floating f;
+    f.content = tools::copyCells(image1, layout(), *selection_);
+    const QImage picture = image1.image().copy();
+    clearCells(*selection_);
+    f.underneath = image1.image().copy();
+    f.placed = picture;
+    image1.setImage(picture);
+    floating_ = std::move(f);
+}
+
+void TZumbel::placeFloating(int column, int row) {
+    surface::Raster& image1 = Image1->raster();
+    image1.setImage(floating_->underneath);
+    const tools::CellRange landed =
+        tools::pasteCells(image1, layout(), floating_->content, column, row);
+    selection_ = landed.empty() ? std::nullopt : std::optional(landed);
+    floating_->placed = image1.image();
+}
+
+void TZumbel::clipFloating() {
+    if (!floating_)
+        return;
+    if (!selection_) {
+        floating_.reset();
+        return;
+    }
+    floating_->content = tools::copyCells(Image1->raster(), layout(), *selection_);
+}
+
+void TZumbel::clearCells(const tools::CellRange& range) {
+    std::vector<tools::CellColour> clears;
+    const tools::CellRange s = tools::clipRange(range, layout());
+    for (int r = s.row; r < s.row + s.rows; ++r)
+        for (int c = s.column; c < s.column + s.columns; ++c)
+            clears.push_back({c, r, TransColor});
+    tools::writeCells(Image1->raster(), layout(), clears);
+}
+
 void TZumbel::dropSelection() {
+    floating_.reset();
     selection_.reset();
     selectionDrag_.reset();
     updateSelectionKeys();
@@ -337,6 +379,7 @@ void TZumbel::selectAll() {
 }
 
 void TZumbel::endSelection() {
+    // Its content is in the cells where it lies already: putting it down is letting go.
     dropSelection();
 }
 
@@ -344,12 +387,7 @@ void TZumbel::clearSelection() {
     if (!selection_)
         return;
     SaveUndo();
-    std::vector<tools::CellColour> clears;
-    const tools::CellRange s = tools::clipRange(*selection_, layout());
-    for (int r = s.row; r < s.row + s.rows; ++r)
-        for (int c = s.column; c < s.column + s.columns; ++c)
-            clears.push_back({c, r, TransColor});
-    tools::writeCells(Image1->raster(), layout(), clears);
+    clearCells(*selection_);
     refresh();
 }
 
@@ -393,9 +431,10 @@ bool TZumbel::pasteIntoSelection(const QImage& pasted) {
         return true;
     const QImage cells = colour::paletteCells(picture.picture, TransColor, picture.dither);
     SaveUndo();
-    const tools::CellRange landed =
-        tools::pasteCells(Image1->raster(), l, cells, selection_->column, selection_->row);
-    selection_ = landed.empty() ? std::nullopt : std::optional(landed);
+    // It floats over the cells until it is put down.
+    floating_ = Floating{cells, Image1->raster().image().copy(), {}};
+    placeFloating(selection_->column, selection_->row);
+    clipFloating();
     updateSelectionKeys();
     refresh();
     return true;
@@ -405,9 +444,9 @@ void TZumbel::moveSelectionBy(int columns, int rows) {
     if (!selection_ || Tool != tools::kSelection)
         return;
     SaveUndo();
-    const tools::CellRange moved =
-        tools::moveCells(Image1->raster(), layout(), *selection_, columns, rows, TransColor);
-    selection_ = moved.empty() ? std::nullopt : std::optional(moved);
+    liftSelection();
+    placeFloating(selection_->column + columns, selection_->row + rows);
+    clipFloating();
     updateSelectionKeys();
     refresh();
 }

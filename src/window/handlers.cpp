@@ -107,6 +107,8 @@ void TZumbel::selectTool(int code, TSpeedButton* button) {
     ImOvr->setVisible(tools::usesOverlay(code));
     ImTool->setPicture(button->glyph());
     accessibility::describeCurrentTool(*ImTool, *button);
+    // The arrows move a selection only while its tool is chosen.
+    updateSelectionKeys();
 }
 
 void TZumbel::BuDrawClick() {

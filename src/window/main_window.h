@@ -242,6 +242,17 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void finishSelectionDrag();
     // The selection and its frame go, the cells as they are.
     void dropSelection();
+    // The selection's content floats above the cells it came from, which hold the transparent
+    // colour beneath it, until it is put down (a selection ends, or the picture changes in any
+    // other way): moving it over other cells does not take them away.
+    void liftSelection();
+    // The floating content placed with its top left at (column, row); what lies off the size is
+    // kept while it floats, so a drag past the edge and back brings it back.
+    void placeFloating(int column, int row);
+    // After a move is done: only what stays inside the size floats on.
+    void clipFloating();
+    // The cells of a range take the transparent colour.
+    void clearCells(const tools::CellRange& range);
     // The keys that act on a selection are on while there is one and no button is held; the
     // frame and the mirror axis follow.
     void updateSelectionKeys();
@@ -324,16 +335,21 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // The tool the colour picker hands back to after its press.
     int toolBeforePick_ = tools::kPen;
     // The selection, and a drag of it or of a new one under way: the cell it started in and the
-    // picture before it, which each move of a drag starts from.
+    // selection then.
     std::optional<tools::CellRange> selection_;
     struct SelectionDrag {
         bool moving = false; // moves the selection's content, else spans a new selection
         int column = 0;
         int row = 0;
         tools::CellRange from;
-        QImage before;
     };
     std::optional<SelectionDrag> selectionDrag_;
+    struct Floating {
+        QImage content;    // one pixel per cell
+        QImage underneath; // the picture without it
+        QImage placed;     // the picture as it was last placed in
+    };
+    std::optional<Floating> floating_;
     std::unique_ptr<widgets::GridDecoration> selectionFrame_;
     std::unique_ptr<widgets::GridDecoration> mirrorAxis_;
     std::vector<QShortcut*> selectionKeys_;

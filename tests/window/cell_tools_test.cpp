@@ -489,3 +489,49 @@ TEST(CellTools, KeyboardAndScreenReaderReachEveryTool) {
     EXPECT_TRUE(mirror->state().checkable);
     EXPECT_TRUE(mirror->state().checked);
 }
+
+TEST(CellTools, AFloatingSelectionTakesNoCellsAwayUntilItIsPutDown) {
+    ShownWindow t;
+    t.scribble(37);
+    const std::vector<Color> start = t.cells();
+    const auto at = [&](int c, int r) { return start[std::size_t(r * 32 + c)]; };
+    t.key(Qt::Key_M);
+    t.down(2, 2);
+    t.move(3, 3);
+    t.up(3, 3); // 2 x 2
+    // Over the cells right of it and on: they come back from under it.
+    for (int i = 0; i < 4; ++i)
+        t.key(Qt::Key_Right);
+    EXPECT_EQ(t.w.selection(), (CellRange{6, 2, 2, 2}));
+    EXPECT_EQ(t.cell(4, 2), at(4, 2));
+    EXPECT_EQ(t.cell(5, 3), at(5, 3));
+    EXPECT_EQ(t.cell(2, 2), t.w.TransColor);
+    EXPECT_EQ(t.cell(7, 3), at(3, 3));
+    // A paste floats too: moved on, it leaves the cells it covered as they were.
+    t.key(Qt::Key_C, Qt::ControlModifier);
+    t.key(Qt::Key_Escape);
+    t.down(10, 10);
+    t.up(10, 10);
+    t.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.cell(11, 11), at(3, 3));
+    t.key(Qt::Key_Down);
+    t.key(Qt::Key_Down);
+    t.key(Qt::Key_Down);
+    for (int r = 10; r < 12; ++r)
+        for (int c = 10; c < 12; ++c)
+            EXPECT_EQ(t.cell(c, r), at(c, r)) << c << "," << r;
+    EXPECT_EQ(t.cell(11, 14), at(3, 3));
+    // Drawn over by another tool, the picture is put down: a move then lifts what is there.
+    t.w.BuDrawClick();
+    t.w.ShapeMouseDown(1);
+    t.click(10, 13);
+    t.w.BuSelectClick();
+    t.key(Qt::Key_Up);
+    EXPECT_EQ(t.cell(10, 12), clBlack);
+    // The content lifted anew leaves its cells behind; the first content's place is the
+    // picture's own again.
+    EXPECT_EQ(t.cell(10, 14), t.w.TransColor);
+    EXPECT_EQ(t.cell(11, 12), at(3, 2));
+    EXPECT_EQ(t.cell(11, 13), at(3, 3));
+    EXPECT_EQ(t.cell(11, 11), at(11, 11));
+}
