@@ -101,6 +101,18 @@ void Raster::fillRects(std::span<const Rect> rects) {
         fillOne(bits, stride, width, height, value, r);
 }
 
+void Raster::fillRectsWith(std::span<const Rect> rects, std::span<const Color> colours) {
+    const std::size_t count = std::min(rects.size(), colours.size());
+    if (count == 0)
+        return;
+    ensure();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
+    for (std::size_t i = 0; i < count; ++i)
+        fillOne(bits, stride, width, height, toQRgb(colours[i]), rects[i]);
+}
+
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
     QPainter painter(&image_);

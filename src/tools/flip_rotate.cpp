@@ -1,7 +1,5 @@
 #include "tools/flip_rotate.h"
 
-#include "tools/cell_write.h"
-
 #include <utility>
 #include <vector>
 
@@ -42,21 +40,32 @@ CellRange turn(surface::Raster& image1, const grid::CellLayout& layout, const Ce
     if (image1.isEmpty())
         return clipRange(to, layout);
     const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
-    std::vector<CellColour> writes;
-    writes.reserve(2 * std::size_t(from.columns) * std::size_t(from.rows));
+    // Straight into the cells' rectangles: a whole size is thousands of cells.
+    const std::span<const grid::Rect> table = grid::cellRects(layout);
+    std::vector<grid::Rect> rects;
+    std::vector<Color> fills;
+    rects.reserve(2 * std::size_t(from.columns) * std::size_t(from.rows));
+    fills.reserve(rects.capacity());
+    const auto put = [&](int c, int r, Color colour) {
+        if (c < 0 || r < 0 || c >= layout.cells || r >= layout.cells)
+            return; // turned off the layout
+        rects.push_back(table[std::size_t(layout.cellIndexOf(c, r))]);
+        fills.push_back(colour);
+    };
     // First what the turned range leaves uncovered, then every cell where it lands: the two never
-    // meet, and writeCells drops whatever lands off the layout.
-    for (int j = 0; j < from.rows; ++j)
-        for (int i = 0; i < from.columns; ++i)
-            if (!to.contains(from.column + i, from.row + j))
-                writes.push_back({from.column + i, from.row + j, clearColor});
+    // meet.
+    if (isQuarter(how))
+        for (int j = 0; j < from.rows; ++j)
+            for (int i = 0; i < from.columns; ++i)
+                if (!to.contains(from.column + i, from.row + j))
+                    put(from.column + i, from.row + j, clearColor);
     for (int j = 0; j < from.rows; ++j)
         for (int i = 0; i < from.columns; ++i) {
             const auto [a, b] = landing(how, i, j, from.columns, from.rows);
             const int source = layout.cellIndexOf(from.column + i, from.row + j);
-            writes.push_back({to.column + a, to.row + b, colours[std::size_t(source)]});
+            put(to.column + a, to.row + b, colours[std::size_t(source)]);
         }
-    writeCells(image1, layout, writes);
+    image1.fillRectsWith(rects, fills);
     return clipRange(to, layout);
 }
 
