@@ -231,7 +231,8 @@ void ZumbelComponents::createMoreTools(QWidget* window) {
                                                       "Drag Inside to Move"));
     BuReplace = toolButton(
         Panel4, "BuReplace", 104, "replace",
-        QT_TRANSLATE_NOOP("Window", "Replace Color (R): Click a Cell to Recolor All Its Color"));
+        QT_TRANSLATE_NOOP("Window",
+                          "Replace Color (R): Click a Cell to Recolor Every Cell of Its Color"));
     BuMirror = toolButton(Panel4, "BuMirror", 136, "mirror",
                           QT_TRANSLATE_NOOP("Window", "Mirror Drawing (Shift+M): Every Tool Also "
                                                       "Draws Its Mirror Image About the Red Line"));
