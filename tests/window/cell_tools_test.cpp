@@ -1,5 +1,7 @@
 // The second tool column through the window: its keys, its tools on every drawn size, the
 // selection, mirror drawing, the column's menu and setting, and the keyboard's way to it.
+#include "access/cell_cursor.h"
+#include "access/keyboard_access.h"
 #include "grid/cell_layout.h"
 #include "surface/color.h"
 #include "tools/cell_range.h"
@@ -291,6 +293,21 @@ TEST(CellTools, ASelectionDragsMovesByArrowsAndClears) {
         // Without a selection the arrows are the grid's again.
         t.key(Qt::Key_Right);
         EXPECT_EQ(t.w.selection(), std::nullopt);
+        // A drag past the far edges selects up to the last cells.
+        t.down(side - 3, side - 2);
+        emit t.w.Image1->mouseMove(tools::ssLeft, 300, 300);
+        t.up(side - 1, side - 1);
+        EXPECT_EQ(t.w.selection(), (CellRange{side - 3, side - 2, 3, 2}));
+        // With another tool chosen the arrows are the grid's, the selection stays.
+        t.w.BuDrawClick();
+        t.w.Image1->setFocus();
+        const accessibility::CellCursor& cursor =
+            t.w.findChild<accessibility::KeyboardAccess*>()->cellCursor();
+        const int column = cursor.column();
+        t.key(Qt::Key_Right);
+        EXPECT_EQ(cursor.column(), column + 1) << "the cell cursor moves";
+        EXPECT_EQ(t.w.selection(), (CellRange{side - 3, side - 2, 3, 2}));
+        t.w.BuSelectClick();
         // Ctrl+A takes the whole size.
         t.key(Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(t.w.selection(), tools::wholeRange(t.l()));
@@ -350,10 +367,17 @@ TEST(CellTools, CopyCutAndPasteActOnTheSelection) {
     t.down(2, 3);
     t.move(4, 4);
     t.up(4, 4);
+    // One cell of the block in the transparent colour, one in another.
+    t.w.Image1->raster().setBrushColor(t.w.TransColor);
+    grid::fillCellOf(t.w.Image1->raster(), t.l(), t.l().cellIndexOf(3, 4));
+    t.w.Image1->raster().setBrushColor(clNavy);
+    grid::fillCellOf(t.w.Image1->raster(), t.l(), t.l().cellIndexOf(2, 3));
     const std::vector<Color> start = t.cells();
     t.key(Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(3, 2));
+    EXPECT_EQ(qAlpha(copied.pixel(1, 1)), 0) << "the transparent colour is see-through";
+    EXPECT_EQ(copied.pixel(0, 0), qRgb(0, 0, 128));
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 3; ++i) {
             const Color want = start[std::size_t((3 + j) * 16 + 2 + i)];
