@@ -1,11 +1,13 @@
 // The second tool column's cell operations on the 48 x 48, against a repaint of the grid at
 // 100 % (BM_GridRepaint_100): a selection of 24 x 24 moved by a cell as the window moves a
-// floating selection (the picture beneath it put back, the block written at its new place), the
-// same through moveCells, and a flip and a quarter turn of the whole size.
+// floating selection (the cells it leaves given back what lies beneath, the block written at its
+// new place), the same through moveCells (the cells it leaves cleared), and a flip and a quarter
+// turn of the whole size.
 #include "grid/cell_layout.h"
 #include "surface/raster.h"
 #include "tools/cell_blocks.h"
 #include "tools/cell_move.h"
+#include "tools/cell_write.h"
 #include "tools/flip_rotate.h"
 
 #include <benchmark/benchmark.h>
@@ -27,12 +29,18 @@ surface::Raster painted48() {
 void BM_CellTools_FloatingMove24On48(benchmark::State& state) {
     surface::Raster image1 = painted48();
     const QImage block = tools::copyCells(image1, kLayout48, {12, 12, 24, 24});
-    const QImage underneath = image1.image().copy();
-    int step = 0;
+    const std::vector<surface::Color> beneath = grid::cellColoursOf(image1, kLayout48);
+    int at = 12;
     for (auto _ : state) {
-        image1.setImage(underneath);
-        step = (step + 1) % 2;
-        benchmark::DoNotOptimize(tools::pasteCells(image1, kLayout48, block, 12 + step, 12));
+        // Back and forth by a cell: the column it leaves gets back what lies beneath.
+        const int to = at == 12 ? 13 : 12;
+        const int left = at == 12 ? 12 : 36;
+        std::vector<tools::CellColour> back;
+        for (int r = 12; r < 36; ++r)
+            back.push_back({left, r, beneath[std::size_t(kLayout48.cellIndexOf(left, r))]});
+        tools::writeCells(image1, kLayout48, back);
+        benchmark::DoNotOptimize(tools::pasteCells(image1, kLayout48, block, to, 12));
+        at = to;
         benchmark::ClobberMemory();
     }
 }

@@ -40,6 +40,18 @@ CellRange turn(surface::Raster& image1, const grid::CellLayout& layout, const Ce
     if (image1.isEmpty())
         return clipRange(to, layout);
     const std::vector<Color> colours = grid::cellColoursOf(image1, layout);
+    if (from == wholeRange(layout)) {
+        // The whole size turns into itself: every cell is written, row by row.
+        std::vector<Color> out(colours.size());
+        for (int j = 0; j < from.rows; ++j)
+            for (int i = 0; i < from.columns; ++i) {
+                const auto [a, b] = landing(how, i, j, from.columns, from.rows);
+                out[std::size_t(layout.cellIndexOf(a, b))] =
+                    colours[std::size_t(layout.cellIndexOf(i, j))];
+            }
+        grid::fillEveryCell(image1, layout, out);
+        return from;
+    }
     // Straight into the cells' rectangles: a whole size is thousands of cells.
     const std::span<const grid::Rect> table = grid::cellRects(layout);
     std::vector<grid::Rect> rects;

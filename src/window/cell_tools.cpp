@@ -325,25 +325,37 @@ void TZumbel::cellToolRelease() {
 
 void TZumbel::liftSelection() {
     surface::Raster& image1 = Image1->raster();
-    if (floating_ && floating_->placed == image1.image())
+    // Still as it was placed: nothing else has drawn since.
+    if (floating_ && floating_->placed == image1.image().cacheKey())
         return;
+    const grid::CellLayout l = layout();
     Floating f;
-    f.content = tools::copyCells(image1, layout(), *selection_);
-    const QImage picture = image1.image().copy();
-    clearCells(*selection_);
-    f.underneath = image1.image().copy();
-    f.placed = picture;
-    image1.setImage(picture);
+    f.content = tools::copyCells(image1, l, *selection_);
+    f.beneath = grid::cellColoursOf(image1, l);
+    f.at = tools::clipRange(*selection_, l);
+    for (int r = f.at.row; r < f.at.row + f.at.rows; ++r)
+        for (int c = f.at.column; c < f.at.column + f.at.columns; ++c)
+            f.beneath[std::size_t(l.cellIndexOf(c, r))] = TransColor;
+    f.placed = image1.image().cacheKey();
     floating_ = std::move(f);
 }
 
 void TZumbel::placeFloating(int column, int row) {
     surface::Raster& image1 = Image1->raster();
-    image1.setImage(floating_->underneath);
-    const tools::CellRange landed =
-        tools::pasteCells(image1, layout(), floating_->content, column, row);
-    selection_ = landed.empty() ? std::nullopt : std::optional(landed);
-    floating_->placed = image1.image();
+    const grid::CellLayout l = layout();
+    Floating& f = *floating_;
+    // The cells it leaves get back what lies beneath; then it lands at its new place.
+    const tools::CellRange to =
+        tools::clipRange({column, row, f.content.width(), f.content.height()}, l);
+    std::vector<tools::CellColour> back;
+    for (int r = f.at.row; r < f.at.row + f.at.rows; ++r)
+        for (int c = f.at.column; c < f.at.column + f.at.columns; ++c)
+            if (!to.contains(c, r))
+                back.push_back({c, r, f.beneath[std::size_t(l.cellIndexOf(c, r))]});
+    tools::writeCells(image1, l, back);
+    f.at = tools::pasteCells(image1, l, f.content, column, row);
+    selection_ = f.at.empty() ? std::nullopt : std::optional(f.at);
+    f.placed = image1.image().cacheKey();
 }
 
 void TZumbel::clipFloating() {
@@ -432,7 +444,7 @@ bool TZumbel::pasteIntoSelection(const QImage& pasted) {
     const QImage cells = colour::paletteCells(picture.picture, TransColor, picture.dither);
     SaveUndo();
     // It floats over the cells until it is put down.
-    floating_ = Floating{cells, Image1->raster().image().copy(), {}};
+    floating_ = Floating{cells, grid::cellColoursOf(Image1->raster(), l), {}, 0};
     placeFloating(selection_->column, selection_->row);
     clipFloating();
     updateSelectionKeys();

@@ -345,9 +345,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     };
     std::optional<SelectionDrag> selectionDrag_;
     struct Floating {
-        QImage content;    // one pixel per cell
-        QImage underneath; // the picture without it
-        QImage placed;     // the picture as it was last placed in
+        QImage content;                      // one pixel per cell
+        std::vector<surface::Color> beneath; // the cells without it, by index
+        tools::CellRange at;                 // the cells it covers now
+        qint64 placed = 0;                   // the picture's cacheKey once it was placed
     };
     std::optional<Floating> floating_;
     std::unique_ptr<widgets::GridDecoration> selectionFrame_;
