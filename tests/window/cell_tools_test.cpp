@@ -559,3 +559,36 @@ TEST(CellTools, AFloatingSelectionTakesNoCellsAwayUntilItIsPutDown) {
     EXPECT_EQ(t.cell(11, 13), at(3, 3));
     EXPECT_EQ(t.cell(11, 11), at(11, 11));
 }
+
+TEST(CellTools, MirrorDrawingRepeatsShapesAndTheFill) {
+    using Click = void (window::TZumbel::*)();
+    for (const Click tool : {&window::TZumbel::BuRectClick, &window::TZumbel::BuOval2Click,
+                             &window::TZumbel::BuLineClick, &window::TZumbel::BuFillClick}) {
+        ShownWindow plain, mirrored;
+        for (ShownWindow* t : {&plain, &mirrored}) {
+            t->w.sleep = [](int) {};
+            t->onSize(24);
+            t->w.ShapeMouseDown(13); // blue
+            // A wall for the fill: a column of red at 8.
+            t->w.Image1->raster().setBrushColor(clRed);
+            for (int r = 0; r < 24; ++r)
+                grid::fillCellOf(t->w.Image1->raster(), t->l(), r * 24 + 8);
+            t->w.ShapeMouseDown(13);
+        }
+        mirrored.key(Qt::Key_M, Qt::ShiftModifier);
+        for (ShownWindow* t : {&plain, &mirrored}) {
+            (t->w.*tool)();
+            const grid::CellLayout l = t->l();
+            emit t->w.ImOvr->mouseDown(MouseButton::Left, tools::ssLeft, l.centreOf(2),
+                                       l.centreOf(3));
+            emit t->w.ImOvr->mouseMove(tools::ssLeft, l.centreOf(6), l.centreOf(9));
+            emit t->w.ImOvr->mouseUp(MouseButton::Left, 0, l.centreOf(6), l.centreOf(9));
+        }
+        std::vector<Color> want = plain.cells();
+        for (int n = 0; n < 24 * 24; ++n)
+            if (want[std::size_t(n)] == clBlue)
+                want[std::size_t(n / 24 * 24 + 23 - n % 24)] = clBlue;
+        EXPECT_EQ(mirrored.cells(), want) << "tool " << plain.w.Tool;
+        EXPECT_NE(mirrored.cells(), plain.cells()) << "tool " << plain.w.Tool;
+    }
+}
