@@ -82,7 +82,7 @@ void TZumbel::ImOvrMouseDown(MouseButton, int, int x, int y) {
 }
 
 void TZumbel::ImOvrMouseMove(int shift, int x, int y) {
-    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y, layout());
+    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y, layout(), mirror_);
 }
 
 void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {

@@ -4,6 +4,7 @@
 #include "cell_picture.h"
 #include "tools/gesture.h"
 #include "tools/mirror.h"
+#include "tools/shapes.h"
 #include "tools/shift_state.h"
 #include "tools/tool_codes.h"
 
@@ -23,7 +24,35 @@ struct Drawing {
         const grid::CellLayout& l = p.layout;
         tools::Gesture g;
         tools::shapePress(g, ovr, p.image1, tool, l.centreOf(c0), l.centreOf(r0), l, mirrored);
-        tools::shapeMove(g, ovr, tool, tools::ssLeft, l.centreOf(c1), l.centreOf(r1), l);
+        tools::shapeMove(g, ovr, tool, tools::ssLeft, l.centreOf(c1), l.centreOf(r1), l, mirrored);
+        if (mirrored && tools::isShapeTool(tool)) {
+            // The band's mirror image shows in grey, and is no part of the band: the same
+            // gesture on a second overlay without it has the same band cells.
+            surface::Raster alone{grid::kSize + 1, grid::kSize + 1};
+            alone.setBrushColor(surface::clWhite);
+            alone.fillRect(0, 0, alone.width(), alone.height());
+            tools::Gesture h;
+            surface::Raster scratch = p.image1;
+            tools::shapePress(h, alone, scratch, tool, l.centreOf(c0), l.centreOf(r0), l);
+            tools::shapeMove(h, alone, tool, tools::ssLeft, l.centreOf(c1), l.centreOf(r1), l);
+            surface::Raster shown = ovr;
+            EXPECT_EQ(tools::bandCells(shown, l), tools::bandCells(alone, l));
+            // Each silver pixel's reflection about the centre line (the cells' centres onto
+            // their mirrored cells' centres) is grey where the band does not cover it.
+            const int sum = l.centreOf(0) + l.centreOf(l.cells - 1);
+            int grey = 0;
+            for (int y = 0; y < ovr.height(); ++y)
+                for (int x = 0; x < ovr.width(); ++x) {
+                    grey += ovr.pixel(x, y) == surface::clGray;
+                    if ((x != 1 || y != 1) && alone.pixel(x, y) == surface::clSilver &&
+                        sum - x < ovr.width()) {
+                        ASSERT_TRUE(ovr.pixel(sum - x, y) == surface::clGray ||
+                                    ovr.pixel(sum - x, y) == surface::clSilver)
+                            << x << "," << y;
+                    }
+                }
+            EXPECT_GT(grey, 0);
+        }
         tools::shapeRelease(g, ovr, p.image1, tool, nullptr, l, mirrored);
     }
 };
