@@ -20,6 +20,7 @@
 #include "window/layout.h"
 #include "window/main_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ void TZumbel::connectCellTools() {
         connect(grid, &TImage::mouseDown, this, [this] { updateSelectionKeys(); });
         connect(grid, &TImage::mouseUp, this, [this] { updateSelectionKeys(); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateSelectionKeys(); });
     updateSelectionKeys();
 
     // The menu of the tool columns: a right click on either, Shift+F10 and the menu key on them.
@@ -111,9 +113,15 @@ void TZumbel::updateSelectionKeys() {
         return; // not connected yet
     const bool selected = selection_.has_value() && !gridHeld_.any() && !selectionDrag_;
     for (QShortcut* s : selectionKeys_)
-        s->setEnabled(selected);
+        if (s)
+            s->setEnabled(selected);
+    // The palette and the strip of sizes keep their arrows: they move the focus there.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool arrowsTaken = focus && (qobject_cast<const TShape*>(focus) ||
+                                       (Strip && (focus == Strip || Strip->isAncestorOf(focus))));
     for (QShortcut* s : arrowKeys_)
-        s->setEnabled(selected && Tool == tools::kSelection);
+        if (s)
+            s->setEnabled(selected && Tool == tools::kSelection && !arrowsTaken);
     frameOf(selectionFrame_).setSelection(selection_, layout());
     axisOf(mirrorAxis_).setShown(mirror_, layout());
     Image1->update();

@@ -20,6 +20,7 @@
 #include "window/art.h"
 #include "window/layout.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -70,7 +71,10 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     noteUnchanged(cellsIconBytes());
 }
 
-TZumbel::~TZumbel() = default;
+TZumbel::~TZumbel() {
+    // The focus moves while the components go: the window no longer follows it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TZumbel::connectHandlers() {
     const auto mouse = [this](TImage* source, auto down, auto move, auto up) {

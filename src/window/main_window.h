@@ -17,11 +17,12 @@
 #include "window/held_buttons.h"
 
 #include <QByteArray>
+#include <QPointer>
+#include <QShortcut>
 #include <QStringList>
 #include <QWidget>
 
 class QMenu;
-class QShortcut;
 #include <array>
 #include <functional>
 #include <map>
@@ -353,8 +354,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     std::optional<Floating> floating_;
     std::unique_ptr<widgets::GridDecoration> selectionFrame_;
     std::unique_ptr<widgets::GridDecoration> mirrorAxis_;
-    std::vector<QShortcut*> selectionKeys_;
-    std::vector<QShortcut*> arrowKeys_;
+    std::vector<QPointer<QShortcut>> selectionKeys_;
+    std::vector<QPointer<QShortcut>> arrowKeys_;
     bool toolMenuAnswered_ = false;
 
     std::unique_ptr<desktop::Dialogs> dialogs_;

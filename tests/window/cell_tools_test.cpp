@@ -308,6 +308,11 @@ TEST(CellTools, ASelectionDragsMovesByArrowsAndClears) {
         EXPECT_EQ(cursor.column(), column + 1) << "the cell cursor moves";
         EXPECT_EQ(t.w.selection(), (CellRange{side - 3, side - 2, 3, 2}));
         t.w.BuSelectClick();
+        // In the palette the arrows move the focus, as always.
+        t.w.Shape16->setFocus(Qt::TabFocusReason);
+        t.key(Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), t.w.Shape15);
+        EXPECT_EQ(t.w.selection(), (CellRange{side - 3, side - 2, 3, 2}));
         // Ctrl+A takes the whole size.
         t.key(Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(t.w.selection(), tools::wholeRange(t.l()));
