@@ -9,6 +9,7 @@
 #include "tools/cell_write.h"
 #include "tools/colour_pick.h"
 #include "tools/flip_rotate.h"
+#include "tools/floating_cells.h"
 #include "tools/mirror.h"
 #include "tools/replace_colour.h"
 #include "widgets/cell_marks.h"
@@ -332,38 +333,14 @@ void TZumbel::cellToolRelease() {
 }
 
 void TZumbel::liftSelection() {
-    surface::Raster& image1 = Image1->raster();
-    // Still as it was placed: nothing else has drawn since.
-    if (floating_ && floating_->placed == image1.image().cacheKey())
+    if (floating_ && floating_->stillPlacedIn(Image1->raster()))
         return;
-    const grid::CellLayout l = layout();
-    Floating f;
-    f.content = tools::copyCells(image1, l, *selection_);
-    f.beneath = grid::cellColoursOf(image1, l);
-    f.at = tools::clipRange(*selection_, l);
-    for (int r = f.at.row; r < f.at.row + f.at.rows; ++r)
-        for (int c = f.at.column; c < f.at.column + f.at.columns; ++c)
-            f.beneath[std::size_t(l.cellIndexOf(c, r))] = TransColor;
-    f.placed = image1.image().cacheKey();
-    floating_ = std::move(f);
+    floating_ = tools::FloatingCells::lifted(Image1->raster(), layout(), *selection_, TransColor);
 }
 
 void TZumbel::placeFloating(int column, int row) {
-    surface::Raster& image1 = Image1->raster();
-    const grid::CellLayout l = layout();
-    Floating& f = *floating_;
-    // The cells it leaves get back what lies beneath; then it lands at its new place.
-    const tools::CellRange to =
-        tools::clipRange({column, row, f.content.width(), f.content.height()}, l);
-    std::vector<tools::CellColour> back;
-    for (int r = f.at.row; r < f.at.row + f.at.rows; ++r)
-        for (int c = f.at.column; c < f.at.column + f.at.columns; ++c)
-            if (!to.contains(c, r))
-                back.push_back({c, r, f.beneath[std::size_t(l.cellIndexOf(c, r))]});
-    tools::writeCells(image1, l, back);
-    f.at = tools::pasteCells(image1, l, f.content, column, row);
-    selection_ = f.at.empty() ? std::nullopt : std::optional(f.at);
-    f.placed = image1.image().cacheKey();
+    const tools::CellRange at = floating_->place(Image1->raster(), layout(), column, row);
+    selection_ = at.empty() ? std::nullopt : std::optional(at);
 }
 
 void TZumbel::clipFloating() {
@@ -373,7 +350,7 @@ void TZumbel::clipFloating() {
         floating_.reset();
         return;
     }
-    floating_->content = tools::copyCells(Image1->raster(), layout(), *selection_);
+    floating_->clipToSize(Image1->raster(), layout());
 }
 
 void TZumbel::clearCells(const tools::CellRange& range) {
@@ -452,7 +429,7 @@ bool TZumbel::pasteIntoSelection(const QImage& pasted) {
     const QImage cells = colour::paletteCells(picture.picture, TransColor, picture.dither);
     SaveUndo();
     // It floats over the cells until it is put down.
-    floating_ = Floating{cells, grid::cellColoursOf(Image1->raster(), l), {}, 0};
+    floating_ = tools::FloatingCells::over(Image1->raster(), l, cells);
     placeFloating(selection_->column, selection_->row);
     clipFloating();
     updateSelectionKeys();

@@ -8,6 +8,7 @@
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/cell_range.h"
+#include "tools/floating_cells.h"
 #include "tools/gesture.h"
 #include "tools/pen.h"
 #include "tools/shift_state.h"
@@ -345,13 +346,7 @@ class TZumbel : public QWidget, public ZumbelComponents {
         tools::CellRange from;
     };
     std::optional<SelectionDrag> selectionDrag_;
-    struct Floating {
-        QImage content;                      // one pixel per cell
-        std::vector<surface::Color> beneath; // the cells without it, by index
-        tools::CellRange at;                 // the cells it covers now
-        qint64 placed = 0;                   // the picture's cacheKey once it was placed
-    };
-    std::optional<Floating> floating_;
+    std::optional<tools::FloatingCells> floating_;
     std::unique_ptr<widgets::GridDecoration> selectionFrame_;
     std::unique_ptr<widgets::GridDecoration> mirrorAxis_;
     std::vector<QPointer<QShortcut>> selectionKeys_;
