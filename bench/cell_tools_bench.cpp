@@ -7,8 +7,8 @@
 #include "surface/raster.h"
 #include "tools/cell_blocks.h"
 #include "tools/cell_move.h"
-#include "tools/cell_write.h"
 #include "tools/flip_rotate.h"
+#include "tools/floating_cells.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,19 +28,13 @@ surface::Raster painted48() {
 
 void BM_CellTools_FloatingMove24On48(benchmark::State& state) {
     surface::Raster image1 = painted48();
-    const QImage block = tools::copyCells(image1, kLayout48, {12, 12, 24, 24});
-    const std::vector<surface::Color> beneath = grid::cellColoursOf(image1, kLayout48);
-    int at = 12;
+    tools::FloatingCells block =
+        tools::FloatingCells::lifted(image1, kLayout48, {12, 12, 24, 24}, surface::clWhite);
+    int column = 12;
     for (auto _ : state) {
-        // Back and forth by a cell: the column it leaves gets back what lies beneath.
-        const int to = at == 12 ? 13 : 12;
-        const int left = at == 12 ? 12 : 36;
-        std::vector<tools::CellColour> back;
-        for (int r = 12; r < 36; ++r)
-            back.push_back({left, r, beneath[std::size_t(kLayout48.cellIndexOf(left, r))]});
-        tools::writeCells(image1, kLayout48, back);
-        benchmark::DoNotOptimize(tools::pasteCells(image1, kLayout48, block, to, 12));
-        at = to;
+        // Back and forth by a cell, as a drag or the arrow keys move it.
+        column = column == 12 ? 13 : 12;
+        benchmark::DoNotOptimize(block.place(image1, kLayout48, column, 12));
         benchmark::ClobberMemory();
     }
 }
