@@ -181,6 +181,10 @@ bool TZumbel::moreToolsShown() const {
 }
 
 void TZumbel::showMoreTools(bool shown) {
+    layOutMoreTools(shown, true);
+}
+
+void TZumbel::layOutMoreTools(bool shown, bool remember) {
     if (shown == moreToolsShown())
         return;
     // Everything but the two tool columns moves aside for the second one, or back.
@@ -193,6 +197,8 @@ void TZumbel::showMoreTools(bool shown) {
                    Tool == tools::kReplaceColour))
         BuDrawClick();
     updateStrip();
+    if (!remember)
+        return;
     if (const auto store = desktop::openUserSettings())
         desktop::writeMoreTools(*store, shown);
 }
@@ -202,8 +208,9 @@ int TZumbel::columnShift() const {
 }
 
 void TZumbel::readMoreToolsSetting() {
+    // Read while the window is made: nothing to write back, so nothing can fail here.
     if (const auto store = desktop::openUserSettings(); store && desktop::readMoreTools(*store))
-        showMoreTools(true);
+        layOutMoreTools(true, false);
 }
 
 // The tools.
