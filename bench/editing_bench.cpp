@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
                             {"BM_GridRepaint_200", "BM_Floor_DeviceCopy_200"},
                             {"BM_GridLayout_200", "BM_Floor_DeviceCopy_200"},
                             {"BM_SizeFirstPaint48_200", "BM_Floor_DeviceCopy_200"},
+                            {"BM_CellTools", "BM_GridRepaint_100"},
                             {"BM_Floor_DeviceCopy", ""},
                             {"BM_FamilyOpenSave", "BM_Floor_FamilyBytes"},
                             {"BM_Floor_FamilyBytes", ""},

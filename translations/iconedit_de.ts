@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Größen des Symbols</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Rechteckige Auswahl</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Farbe ersetzen</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Spiegelbildlich zeichnen</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -993,6 +1029,46 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Symbolvorschau, Rechtsklick für Größen</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Weitere Werkzeuge ausblenden</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Pipette (I): Klicken Sie auf eine Zelle, um ihre Farbe zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Rechteckige Auswahl (M): Ziehen zum Auswählen, innen ziehen zum Verschieben</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Farbe ersetzen (R): Klicken Sie auf eine Zelle, um jede Zelle ihrer Farbe umzufärben</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Spiegelbildlich zeichnen (Umschalt+M): Jedes Werkzeug zeichnet auch sein Spiegelbild an der roten Linie</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Horizontal spiegeln (Umschalt+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Vertikal spiegeln (Umschalt+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Im Uhrzeigersinn drehen (Umschalt+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Gegen den Uhrzeigersinn drehen (Strg+Umschalt+R)</translation>
     </message>
 </context>
 </TS>

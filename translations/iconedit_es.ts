@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Tamaños del icono</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Selección rectangular</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Reemplazar color</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Dibujo en espejo</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Girar en sentido horario</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Girar en sentido antihorario</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -988,6 +1024,46 @@ firmados sin --unsigned y los de 16 bits.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Vista previa del icono, clic derecho para los tamaños</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Ocultar más herramientas</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Cuentagotas (I): haga clic en una celda para tomar su color</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Selección rectangular (M): arrastre para seleccionar, arrastre dentro para mover</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Reemplazar color (R): haga clic en una celda para cambiar el color de todas las celdas de su color</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Dibujo en espejo (Mayús+M): cada herramienta dibuja también su imagen reflejada respecto a la línea roja</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Voltear horizontalmente (Mayús+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Voltear verticalmente (Mayús+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Girar en sentido horario (Mayús+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Girar en sentido antihorario (Ctrl+Mayús+R)</translation>
     </message>
 </context>
 </TS>

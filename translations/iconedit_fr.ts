@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Tailles de l&apos;icône</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Sélection rectangulaire</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Remplacer la couleur</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Dessin en miroir</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Pivoter dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Pivoter dans le sens antihoraire</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -994,6 +1030,46 @@ les programmes signés sans --unsigned et les programmes 16 bits.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Aperçu de l&apos;icône, clic droit pour les tailles</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Masquer les autres outils</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Autres outils</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Pipette (I) : cliquez sur une cellule pour prendre sa couleur</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Sélection rectangulaire (M) : faites glisser pour sélectionner, à l’intérieur pour déplacer</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Remplacer la couleur (R) : cliquez sur une cellule pour recolorer toutes les cellules de sa couleur</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Dessin en miroir (Maj+M) : chaque outil dessine aussi son image en miroir par rapport à la ligne rouge</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Retourner horizontalement (Maj+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Retourner verticalement (Maj+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Pivoter dans le sens horaire (Maj+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Pivoter dans le sens antihoraire (Ctrl+Maj+R)</translation>
     </message>
 </context>
 </TS>

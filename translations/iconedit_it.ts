@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Dimensioni dell&apos;icona</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Altri strumenti</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Contagocce</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Selezione rettangolare</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Sostituisci colore</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Disegno a specchio</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Rifletti orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Rifletti verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Ruota in senso orario</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Ruota in senso antiorario</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -988,6 +1024,46 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Anteprima dell&apos;icona, clic destro per le dimensioni</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Nascondi altri strumenti</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Altri strumenti</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Contagocce (I): fai clic su una cella per prenderne il colore</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Selezione rettangolare (M): trascina per selezionare, trascina all’interno per spostare</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Sostituisci colore (R): fai clic su una cella per ricolorare ogni cella del suo colore</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Disegno a specchio (Maiusc+M): ogni strumento disegna anche la sua immagine speculare rispetto alla linea rossa</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Rifletti orizzontalmente (Maiusc+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Rifletti verticalmente (Maiusc+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Ruota in senso orario (Maiusc+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Ruota in senso antiorario (Ctrl+Maiusc+R)</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Rozmiary ikony</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Pipeta</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Zaznaczenie prostokątne</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Zamień kolor</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Rysowanie lustrzane</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Obróć w lewo</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -991,6 +1027,46 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Podgląd ikony, prawy przycisk: rozmiary</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Ukryj więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Pipeta (I): kliknij komórkę, aby pobrać jej kolor</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Zaznaczenie prostokątne (M): przeciągnij, aby zaznaczyć, przeciągnij wewnątrz, aby przesunąć</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Zamień kolor (R): kliknij komórkę, aby przemalować każdą komórkę jej koloru</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Rysowanie lustrzane (Shift+M): każde narzędzie rysuje też swoje lustrzane odbicie względem czerwonej linii</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Odbij w poziomie (Shift+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Odbij w pionie (Shift+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Obróć w prawo (Shift+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Obróć w lewo (Ctrl+Shift+R)</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Tamanhos do ícone</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Conta-gotas</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Seleção retangular</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Substituir cor</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Desenho espelhado</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Inverter verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Girar no sentido horário</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Girar no sentido anti-horário</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -988,6 +1024,46 @@ e programas de 16 bits.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Prévia do ícone, clique direito para os tamanhos</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Ocultar mais ferramentas</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Conta-gotas (I): clique em uma célula para pegar sua cor</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Seleção retangular (M): arraste para selecionar, arraste dentro para mover</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Substituir cor (R): clique em uma célula para recolorir todas as células da sua cor</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Desenho espelhado (Shift+M): cada ferramenta também desenha sua imagem espelhada em relação à linha vermelha</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Inverter horizontalmente (Shift+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Inverter verticalmente (Shift+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Girar no sentido horário (Shift+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Girar no sentido anti-horário (Ctrl+Shift+R)</translation>
     </message>
 </context>
 </TS>

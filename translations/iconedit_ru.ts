@@ -127,6 +127,42 @@
         <source>Sizes of the icon</source>
         <translation>Размеры значка</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Другие инструменты</translation>
+    </message>
+    <message>
+        <source>Colour picker</source>
+        <translation>Пипетка</translation>
+    </message>
+    <message>
+        <source>Rectangle selection</source>
+        <translation>Прямоугольное выделение</translation>
+    </message>
+    <message>
+        <source>Replace colour</source>
+        <translation>Заменить цвет</translation>
+    </message>
+    <message>
+        <source>Mirror drawing</source>
+        <translation>Зеркальное рисование</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
 </context>
 <context>
     <name>Colors</name>
@@ -996,6 +1032,46 @@ PROGRAM заменяется так же, как файлы значков, с �
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Образец значка, правый щелчок — размеры</translation>
+    </message>
+    <message>
+        <source>Hide More Tools</source>
+        <translation>Скрыть другие инструменты</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Другие инструменты</translation>
+    </message>
+    <message>
+        <source>Color Picker (I): Click a Cell to Take Its Color</source>
+        <translation>Пипетка (I): щёлкните клетку, чтобы взять её цвет</translation>
+    </message>
+    <message>
+        <source>Rectangle Selection (M): Drag to Select, Drag Inside to Move</source>
+        <translation>Прямоугольное выделение (M): тяните, чтобы выделить, тяните внутри, чтобы переместить</translation>
+    </message>
+    <message>
+        <source>Replace Color (R): Click a Cell to Recolor Every Cell of Its Color</source>
+        <translation>Заменить цвет (R): щёлкните клетку, чтобы перекрасить все клетки её цвета</translation>
+    </message>
+    <message>
+        <source>Mirror Drawing (Shift+M): Every Tool Also Draws Its Mirror Image About the Red Line</source>
+        <translation>Зеркальное рисование (Shift+M): каждый инструмент рисует и своё зеркальное отражение относительно красной линии</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally (Shift+H)</source>
+        <translation>Отразить по горизонтали (Shift+H)</translation>
+    </message>
+    <message>
+        <source>Flip Vertically (Shift+V)</source>
+        <translation>Отразить по вертикали (Shift+V)</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise (Shift+R)</source>
+        <translation>Повернуть по часовой стрелке (Shift+R)</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
+        <translation>Повернуть против часовой стрелки (Ctrl+Shift+R)</translation>
     </message>
 </context>
 </TS>

@@ -18,8 +18,8 @@ using widgets::TImage;
 CellCursor::CellCursor(TImage* grid, TImage* overlay)
     : QObject(grid), grid_(grid), overlay_(overlay) {
     grid_->installEventFilter(this);
-    grid_->setDecoration(this);
-    overlay_->setDecoration(this);
+    grid_->addDecoration(this);
+    overlay_->addDecoration(this);
     describe();
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -67,6 +68,15 @@ const Access kAccess[] = {
     {"BuOval", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Ellipse outline")},
     {"BuOval2", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Solid ellipse")},
     {"BuFill", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Flood fill")},
+    {"Panel4", Role::Grouping, QT_TRANSLATE_NOOP("Accessibility", "More tools")},
+    {"BuPick", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Colour picker")},
+    {"BuSelect", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Rectangle selection")},
+    {"BuReplace", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Replace colour")},
+    {"BuMirror", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Mirror drawing")},
+    {"BuFlipH", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Flip horizontally")},
+    {"BuFlipV", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Flip vertically")},
+    {"BuRotRight", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Rotate clockwise")},
+    {"BuRotLeft", Role::Button, QT_TRANSLATE_NOOP("Accessibility", "Rotate counter-clockwise")},
     {"Panel1", Role::Grouping, QT_TRANSLATE_NOOP("Accessibility", "Preview"),
      QT_TRANSLATE_NOOP("Accessibility",
                        "Click to give the previews the brush colour as background")},
@@ -109,6 +119,12 @@ class ComponentAccessible : public QAccessibleWidget {
         QAccessible::State state = QAccessibleWidget::state();
         if (isKeyboardStop(widget()))
             state.focusable = true;
+        // A button that stays down while its mode is on (mirror drawing) says so.
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget());
+            button && button->isCheckable()) {
+            state.checkable = true;
+            state.checked = button->isChecked();
+        }
         return state;
     }
 

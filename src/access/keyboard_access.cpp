@@ -52,7 +52,10 @@ KeyboardAccess::KeyboardAccess(QWidget& window, const KeyboardStops& stops)
             swatch->setProperty(kStopProperty, true);
             swatch->installEventFilter(this);
         }
-    for (QWidget* stop : chain()) {
+    // The stops not hidden themselves: a stop inside a column that is hidden for now is one.
+    for (QWidget* stop : stops_.chain) {
+        if (stop->isHidden())
+            continue;
         stop->setProperty(kStopProperty, true);
         if (stop != stops_.grid)
             stop->installEventFilter(this);
@@ -64,8 +67,11 @@ KeyboardAccess::~KeyboardAccess() = default;
 std::vector<QWidget*> KeyboardAccess::chain() const {
     std::vector<QWidget*> stops = stops_.chain;
     stops.insert(stops.begin() + std::ptrdiff_t(stops_.paletteAt), paletteStop_.data());
-    // A stop that is not shown (the strip of sizes of an icon of one size) is no stop for now.
-    std::erase_if(stops, [this](const QWidget* stop) { return stop->isHidden(); });
+    // A stop that is not shown (the strip of sizes of an icon of one size, the second tool column
+    // before it is asked for) is no stop for now.
+    std::erase_if(stops, [this](const QWidget* stop) {
+        return stop->isHidden() || !stop->isVisibleTo(&window_);
+    });
     return stops;
 }
 

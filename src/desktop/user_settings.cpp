@@ -16,6 +16,7 @@ const QString kFormTop = QStringLiteral("formtop");
 const QString kFormLeft = QStringLiteral("formleft");
 const QString kInitialDir = QStringLiteral("InitialDir");
 const QString kReduction = QStringLiteral("Reduction");
+const QString kMoreTools = QStringLiteral("MoreTools");
 
 std::optional<int> readInt(QSettings& store, const QString& name) {
     const QVariant v = store.value(name);
@@ -91,6 +92,22 @@ void writeUserSettings(QSettings& store, const QString& initialDir, int top, int
     writeInitialDir(store, initialDir);
     writeValue(store, kFormTop, top);
     writeValue(store, kFormLeft, left);
+}
+
+bool readMoreTools(QSettings& store) {
+    const QVariant v = store.value(kMoreTools);
+    return v.isValid() && v.typeId() != QMetaType::QStringList && v.toBool();
+}
+
+void writeMoreTools(QSettings& store, bool shown) {
+    if (shown) {
+        writeValue(store, kMoreTools, true);
+        return;
+    }
+    store.remove(kMoreTools);
+    store.sync();
+    if (store.status() != QSettings::NoError)
+        throw surface::EditorError(surface::messages::failedToSetData(kMoreTools));
 }
 
 } // namespace desktop

@@ -35,4 +35,9 @@ std::optional<std::size_t> readReduction(QSettings& store, std::size_t count);
 // Stores it, made durable; a failure raises as above.
 void writeReduction(QSettings& store, std::size_t index);
 
+// Whether the second tool column was shown when last asked for ("MoreTools"); false when nothing
+// is stored. Shown is stored as true, hidden by taking the value away again.
+bool readMoreTools(QSettings& store);
+void writeMoreTools(QSettings& store, bool shown);
+
 } // namespace desktop

@@ -100,6 +100,38 @@ void fillCellOf(surface::Raster& image1, const CellLayout& layout, int index) {
     image1.fillRect(r.left, r.top, r.right, r.bottom);
 }
 
+void fillEveryCell(surface::Raster& image1, const CellLayout& layout,
+                   std::span<const surface::Color> colours) {
+    const std::span<const Rect> table = cellRects(layout);
+    if (colours.size() < table.size() || table.empty())
+        return;
+    // Row by row where the insides are equal tiles a pitch apart, as the drawn sizes' are.
+    const Rect& first = table.front();
+    const auto isTiled = [&] {
+        for (std::size_t n = 0; n < table.size(); ++n) {
+            const int dx = int(n % std::size_t(layout.cells)) * layout.pitch;
+            const int dy = int(n / std::size_t(layout.cells)) * layout.pitch;
+            const Rect& r = table[n];
+            if (r.left != first.left + dx || r.top != first.top + dy ||
+                r.right != first.right + dx || r.bottom != first.bottom + dy)
+                return false;
+        }
+        return true;
+    };
+    // The tables never change: each layout is looked at once.
+    static std::array<std::optional<bool>, std::size(kDrawnSides)> known;
+    std::optional<bool>* memo = nullptr;
+    for (std::size_t k = 0; k < known.size(); ++k)
+        if (*layoutOfSide(kDrawnSides[k]) == layout)
+            memo = &known[k];
+    const bool tiled = memo ? (*memo ? **memo : *(*memo = isTiled())) : isTiled();
+    if (tiled)
+        image1.fillTiles(first.left, first.top, first.right - first.left, first.bottom - first.top,
+                         layout.pitch, layout.cells, layout.cells, colours);
+    else
+        image1.fillRectsWith(table, colours.first(table.size()));
+}
+
 std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
                                           const CellLayout& layout) {
     std::vector<surface::Color> colours(static_cast<std::size_t>(layout.cellCount()));

@@ -80,6 +80,10 @@ void drawGridOf(surface::Raster& image1, const CellLayout& layout);
 // layout paint nothing.
 void fillCellsOf(surface::Raster& image1, const CellLayout& layout, std::span<const int> indices);
 void fillCellOf(surface::Raster& image1, const CellLayout& layout, int index);
+// Fills every cell's inside with its own colour, colours[index] (as many as the layout has
+// cells); the brush is left as it is.
+void fillEveryCell(surface::Raster& image1, const CellLayout& layout,
+                   std::span<const surface::Color> colours);
 
 // The colour at every cell centre, in cell-index order (the invalid colour where the raster has
 // no pixel).

@@ -101,6 +101,57 @@ void Raster::fillRects(std::span<const Rect> rects) {
         fillOne(bits, stride, width, height, value, r);
 }
 
+void Raster::fillRectsWith(std::span<const Rect> rects, std::span<const Color> colours) {
+    const std::size_t count = std::min(rects.size(), colours.size());
+    if (count == 0)
+        return;
+    ensure();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
+    for (std::size_t i = 0; i < count; ++i)
+        fillOne(bits, stride, width, height, toQRgb(colours[i]), rects[i]);
+}
+
+void Raster::fillTiles(int left, int top, int width, int height, int pitch, int columns, int rows,
+                       std::span<const Color> colours) {
+    if (columns <= 0 || rows <= 0 || width <= 0 || height <= 0 ||
+        colours.size() < std::size_t(columns) * std::size_t(rows))
+        return;
+    ensure();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int w = image_.width(), h = image_.height();
+    // Where each column of tiles lies on a line, worked out once.
+    std::vector<int> starts(static_cast<std::size_t>(columns));
+    std::vector<int> lengths(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) {
+        const int x0 = std::clamp(left + i * pitch, 0, w);
+        starts[std::size_t(i)] = x0;
+        lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
+    }
+    for (int j = 0; j < rows; ++j) {
+        const Color* rowColours = colours.data() + std::size_t(j) * std::size_t(columns);
+        const int y0 = std::max(top + j * pitch, 0), y1 = std::min(top + j * pitch + height, h);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int i = 0; i < columns; ++i) {
+                const QRgb value = toQRgb(rowColours[i]);
+                QRgb* at = line + starts[std::size_t(i)];
+                const int n = lengths[std::size_t(i)];
+                if (n >= 4 && n <= 8) {
+                    // A tile's few pixels: two overlapping stores, as fillOne writes a cell.
+                    const QRgb quad[4] = {value, value, value, value};
+                    std::memcpy(at, quad, sizeof quad);
+                    std::memcpy(at + n - 4, quad, sizeof quad);
+                } else {
+                    std::fill(at, at + n, value);
+                }
+            }
+        }
+    }
+}
+
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
     QPainter painter(&image_);

@@ -49,6 +49,15 @@ class Raster {
     void fillRect(int left, int top, int right, int bottom);
     // Fills every rectangle as fillRect does, the picture made writable once for all.
     void fillRects(std::span<const Rect> rects);
+    // Fills each rectangle with its own colour, rects[i] with colours[i] (as many as both
+    // have); the brush is left as it is.
+    void fillRectsWith(std::span<const Rect> rects, std::span<const Color> colours);
+    // Fills a grid of equal tiles, each with its own colour: tile (i, j) of `columns` x `rows`
+    // lies from (left + i * pitch, top + j * pitch), width x height pixels, and takes
+    // colours[j * columns + i]; clipped to the picture. What a whole size of cells costs when
+    // written row by row rather than cell by cell.
+    void fillTiles(int left, int top, int width, int height, int pitch, int columns, int rows,
+                   std::span<const Color> colours);
     void moveTo(int x, int y) { penPos_ = {x, y}; }
     // A line in the pen colour from the pen position to (x, y), the end point excluded for a
     // one-pixel pen; wider pens stroke centred with round caps.

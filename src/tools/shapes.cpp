@@ -36,7 +36,7 @@ void drawShapeIn(Raster& ovr, surface::Color color, int tool, int startX, int st
     drawShape(ovr, tool, startX, startY, endX, endY);
 }
 
-void OvrToCells(Raster& ovr, Raster& image1, const grid::CellLayout& layout) {
+std::vector<int> bandCells(Raster& ovr, const grid::CellLayout& layout) {
     // The reference colour is silver as the overlay stores it; (1, 1) is no cell's sample point.
     ovr.setPixel(1, 1, surface::clSilver);
     const surface::Color reference = ovr.pixel(1, 1);
@@ -45,7 +45,11 @@ void OvrToCells(Raster& ovr, Raster& image1, const grid::CellLayout& layout) {
         for (int c = 0; c < layout.cells; ++c)
             if (ovr.pixel(layout.centreOf(c) - 1, layout.centreOf(r) - 1) == reference)
                 cells.push_back(layout.cellIndexOf(c, r));
-    grid::fillCellsOf(image1, layout, cells);
+    return cells;
+}
+
+void OvrToCells(Raster& ovr, Raster& image1, const grid::CellLayout& layout) {
+    grid::fillCellsOf(image1, layout, bandCells(ovr, layout));
 }
 
 } // namespace tools

@@ -11,6 +11,10 @@ enum ToolCode : int {
     kEllipseOutline = 5,
     kEllipseSolid = 6,
     kFloodFill = 7,
+    // The second tool column's.
+    kColourPicker = 8,
+    kSelection = 9,
+    kReplaceColour = 10,
 };
 
 constexpr bool isShapeTool(int tool) {
@@ -18,6 +22,10 @@ constexpr bool isShapeTool(int tool) {
 }
 constexpr bool isSolidTool(int tool) {
     return tool == kRectSolid || tool == kEllipseSolid;
+}
+// The tools whose presses the overlay takes: the shapes' rubber band and the fill's blocks.
+constexpr bool usesOverlay(int tool) {
+    return isShapeTool(tool) || tool == kFloodFill;
 }
 
 } // namespace tools

@@ -1,5 +1,7 @@
 #include "widgets/image_view.h"
 
+#include <algorithm>
+
 #include "view/device_picture.h"
 #include "view/device_placement.h"
 #include "view/see_through.h"
@@ -102,13 +104,20 @@ void TImage::paintEvent(QPaintEvent*) {
     if (stretched_) {
         painter.drawImage(rect(), shown);
     } else if (scaling_ == Scaling::Grid) {
-        const bool decorated = decoration_ && decoration_->isShown();
+        const bool decorated =
+            std::any_of(decorations_.begin(), decorations_.end(),
+                        [](const GridDecoration* d) { return d && d->isShown(); });
+        const auto decorate = [this](QPainter& on, const GridAxes& axes) {
+            for (const GridDecoration* d : decorations_)
+                if (d && d->isShown())
+                    d->paint(on, axes);
+        };
         if (!scaled) {
             painter.drawImage(0, 0, shown);
             // At 100 % the axes lay the raster out on its own pixels.
             if (decorated)
-                decoration_->paint(painter, view::gridAxesOf(placement, shown.width(),
-                                                             shown.height(), cellLayout_));
+                decorate(painter,
+                         view::gridAxesOf(placement, shown.width(), shown.height(), cellLayout_));
             return;
         }
         const GridAxes axes =
@@ -116,7 +125,7 @@ void TImage::paintEvent(QPaintEvent*) {
         QImage onScreen = gridPicture_.picture(shown, axes.across, axes.down);
         if (decorated) {
             QPainter frame(&onScreen);
-            decoration_->paint(frame, axes);
+            decorate(frame, axes);
         }
         view::drawDevicePixels(painter, placement, onScreen);
     } else if (scaling_ == Scaling::Art && scaled) {

@@ -7,6 +7,7 @@
 #include "view/grid_picture.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace widgets {
 
@@ -60,8 +61,10 @@ class TImage : public QWidget {
 
     // The raster pixel a pointer event lies in: the one drawn under the pointer.
     QPoint pixelAt(const QMouseEvent& event) const;
-    // Drawn over what a grid image shows, never into its raster; none by default.
-    void setDecoration(const GridDecoration* decoration) { decoration_ = decoration; }
+    // Drawn over what a grid image shows, never into its raster; none by default. setDecoration
+    // makes it the only one; addDecoration puts one more over those it has, drawn in that order.
+    void setDecoration(const GridDecoration* decoration) { decorations_ = {decoration}; }
+    void addDecoration(const GridDecoration* decoration) { decorations_.push_back(decoration); }
 
   signals:
     void mouseDown(tools::MouseButton button, int shift, int x, int y);
@@ -90,7 +93,7 @@ class TImage : public QWidget {
     grid::CellLayout cellLayout_ = grid::kIconLayout;
     bool leftHeld_ = false;
     bool clickPending_ = false;
-    const GridDecoration* decoration_ = nullptr;
+    std::vector<const GridDecoration*> decorations_;
     // The grid laid out on device pixels, kept between paints.
     view::GridPicture gridPicture_;
 };

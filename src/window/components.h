@@ -99,6 +99,19 @@ struct ZumbelComponents {
     TShape* Shape17 = nullptr;
     TShape* ShPalet = nullptr;
 
+    // The second tool column, right of the first, hidden until first asked for (more_tools.cpp).
+    TPanel* Panel4 = nullptr;
+    TSpeedButton* BuPick = nullptr;
+    TSpeedButton* BuSelect = nullptr;
+    TSpeedButton* BuReplace = nullptr;
+    TSpeedButton* BuMirror = nullptr;
+    TSpeedButton* BuFlipH = nullptr;
+    TSpeedButton* BuFlipV = nullptr;
+    TSpeedButton* BuRotRight = nullptr;
+    TSpeedButton* BuRotLeft = nullptr;
+    // Creates the second column on `window`, hidden.
+    void createMoreTools(QWidget* window);
+
     // Creates every component on `window` (layout.cpp), in creation order, which is also the
     // stacking order among siblings.
     void createComponents(QWidget* window);

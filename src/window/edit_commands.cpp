@@ -30,7 +30,8 @@ void TZumbel::connectEditingCommands() {
         connect(shortcut, &QShortcut::activated, this, [this, handler] {
             // A stroke or shape is under way: a command now would fall between its press and
             // its release.
-            if (!gridHeld_.any())
+            // Undo ends a selection's drag first, then takes its step back.
+            if (!gridHeld_.any() || (handler == &TZumbel::BuUndoClick && selectionDrag_))
                 dispatch([&] { (this->*handler)(); });
         });
     };
@@ -55,6 +56,7 @@ void TZumbel::redo() {
     std::optional<history::RedoHistory::Entry> entry = redo_.takeRedoEntry();
     if (!entry || entry->picture.isNull())
         return;
+    dropSelection();
     // Pushed without counting as a new change, so that Undo steps back here again.
     history::SaveUndo(slotsOf(undoImages()), Image1->raster());
     undoStates_.save(editedNow());
@@ -66,13 +68,15 @@ void TZumbel::redo() {
 }
 
 void TZumbel::copyIcon() {
+    if (copySelection())
+        return;
     QGuiApplication::clipboard()->setImage(
         icon::imageWithAlpha(icon::iconOfCells(Image1->raster(), TransColor, layout())));
 }
 
 void TZumbel::pasteIcon() {
     const QImage pasted = QGuiApplication::clipboard()->image();
-    if (pasted.isNull())
+    if (pasted.isNull() || pasteIntoSelection(pasted))
         return;
     icon::OpenedPicture picture;
     picture.kind = icon::OpenedPicture::Kind::Picture;

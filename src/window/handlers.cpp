@@ -10,6 +10,7 @@
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
+#include "tools/mirror.h"
 #include "tools/pen.h"
 #include "tools/tool_codes.h"
 #include "widgets/image_view.h"
@@ -30,27 +31,46 @@ using tools::MouseButton;
 // The pixel pen.
 
 void TZumbel::Image1MouseDown(MouseButton, int, int x, int y) {
+    // The second column's tools take their presses themselves (a pick changes no cell).
+    if (Tool == tools::kColourPicker || Tool == tools::kSelection ||
+        Tool == tools::kReplaceColour) {
+        cellToolPress(x, y);
+        return;
+    }
     SaveUndo();
-    if (Tool == tools::kPen)
+    if (Tool == tools::kPen) {
         penStroke_.press(Image1->raster(), x, y, layout());
+        if (mirror_)
+            mirrorStroke_.press(Image1->raster(), tools::mirroredX(layout(), x), y, layout());
+    }
 }
 
 void TZumbel::Image1MouseMove(int shift, int x, int y) {
+    if (Tool == tools::kSelection) {
+        cellToolMove(shift, x, y);
+        return;
+    }
     if (!tools::penMoveInBounds(x, y)) {
         penStroke_.lift();
+        mirrorStroke_.lift();
         return;
     }
     if (OpenDialogTag == 1) {
         OpenDialogTag = 0; // the first move after a load is swallowed
         return;
     }
-    if (tools::isLeftDragOnly(shift) && Tool == tools::kPen)
+    if (tools::isLeftDragOnly(shift) && Tool == tools::kPen) {
         penStroke_.drag(Image1->raster(), x, y, layout());
-    else
+        if (mirror_)
+            mirrorStroke_.drag(Image1->raster(), tools::mirroredX(layout(), x), y, layout());
+    } else {
         penStroke_.lift();
+        mirrorStroke_.lift();
+    }
 }
 
 void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
+    cellToolRelease();
     refresh();
 }
 
@@ -58,11 +78,11 @@ void TZumbel::Image1MouseUp(MouseButton, int, int, int) {
 
 void TZumbel::ImOvrMouseDown(MouseButton, int, int x, int y) {
     SaveUndo();
-    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y, layout());
+    tools::shapePress(Shape, ImOvr->raster(), Image1->raster(), Tool, x, y, layout(), mirror_);
 }
 
 void TZumbel::ImOvrMouseMove(int shift, int x, int y) {
-    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y, layout());
+    tools::shapeMove(Shape, ImOvr->raster(), Tool, shift, x, y, layout(), mirror_);
 }
 
 void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
@@ -74,7 +94,7 @@ void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
             ImOvr->repaint();
             sleep(ms);
         },
-        layout());
+        layout(), mirror_);
     refresh();
 }
 
@@ -82,9 +102,13 @@ void TZumbel::ImOvrMouseUp(MouseButton, int, int, int) {
 
 void TZumbel::selectTool(int code, TSpeedButton* button) {
     Tool = code;
-    ImOvr->setVisible(code != tools::kPen);
+    // The shapes and the fill press on the overlay; the pen and the second column's tools on
+    // the grid itself.
+    ImOvr->setVisible(tools::usesOverlay(code));
     ImTool->setPicture(button->glyph());
     accessibility::describeCurrentTool(*ImTool, *button);
+    // The arrows move a selection only while its tool is chosen.
+    updateSelectionKeys();
 }
 
 void TZumbel::BuDrawClick() {
@@ -178,6 +202,10 @@ void TZumbel::UpdateUndoTo() {
 }
 
 void TZumbel::BuUndoClick() {
+    // A selection drag under way ends first; the step it made is the one undone. The cells the
+    // selection held are no longer where it lay.
+    finishSelectionDrag();
+    dropSelection();
     const QImage before = Image1->raster().image();
     const bool restores = !ImUndo1->raster().isEmpty();
     icon::EditedFamily sizesBefore = editedNow();
@@ -229,6 +257,7 @@ void TZumbel::BuNewClick() {
 }
 
 void TZumbel::ClearIcon() {
+    dropSelection();
     icon::clearRasters(ImTrans->raster(), ImOvr->raster(), Image1->raster(), TransColor,
                        SaLMB->brushColor());
     refresh();
@@ -245,6 +274,7 @@ void TZumbel::TransToCells() {
 // Scrolling.
 
 void TZumbel::scroll(history::ScrollDirection direction) {
+    dropSelection();
     history::scroll(Image1->raster(), direction, layout());
     redo_.discard();
     refresh();

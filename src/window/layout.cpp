@@ -220,6 +220,34 @@ void ZumbelComponents::createComponents(QWidget* window) {
     Panel3->setCaption(desktop::linkCaption());
 }
 
+void ZumbelComponents::createMoreTools(QWidget* window) {
+    Panel4 = panel(window, "Panel4", QRect(kMoreToolsLeft, 48, 49, 313));
+    // In rows of the first column's buttons, one more above them.
+    BuPick =
+        toolButton(Panel4, "BuPick", 40, "pick",
+                   QT_TRANSLATE_NOOP("Window", "Color Picker (I): Click a Cell to Take Its Color"));
+    BuSelect = toolButton(Panel4, "BuSelect", 72, "select",
+                          QT_TRANSLATE_NOOP("Window", "Rectangle Selection (M): Drag to Select, "
+                                                      "Drag Inside to Move"));
+    BuReplace = toolButton(
+        Panel4, "BuReplace", 104, "replace",
+        QT_TRANSLATE_NOOP("Window",
+                          "Replace Color (R): Click a Cell to Recolor Every Cell of Its Color"));
+    BuMirror = toolButton(Panel4, "BuMirror", 136, "mirror",
+                          QT_TRANSLATE_NOOP("Window", "Mirror Drawing (Shift+M): Every Tool Also "
+                                                      "Draws Its Mirror Image About the Red Line"));
+    BuMirror->setCheckable(true);
+    BuFlipH = toolButton(Panel4, "BuFlipH", 168, "fliph",
+                         QT_TRANSLATE_NOOP("Window", "Flip Horizontally (Shift+H)"));
+    BuFlipV = toolButton(Panel4, "BuFlipV", 200, "flipv",
+                         QT_TRANSLATE_NOOP("Window", "Flip Vertically (Shift+V)"));
+    BuRotRight = toolButton(Panel4, "BuRotRight", 232, "rotright",
+                            QT_TRANSLATE_NOOP("Window", "Rotate Clockwise (Shift+R)"));
+    BuRotLeft = toolButton(Panel4, "BuRotLeft", 264, "rotleft",
+                           QT_TRANSLATE_NOOP("Window", "Rotate Counter-Clockwise (Ctrl+Shift+R)"));
+    Panel4->hide();
+}
+
 TShape* ZumbelComponents::swatch(int index) const {
     const std::array<TShape*, 16> palette{Shape1,  Shape2,  Shape3,  Shape4,  Shape5,  Shape6,
                                           Shape7,  Shape8,  Shape9,  Shape10, Shape11, Shape12,
@@ -258,8 +286,13 @@ accessibility::KeyboardStops keyboardStops(const ZumbelComponents& c) {
                    c.BuOval2,       c.BuFill,       c.Image1, c.STransparent, c.BuSave,
                    c.BuOpen,        c.BuUndo,       c.BuNew,  c.ButtonRoUp,   c.ButtonRoLeft,
                    c.ButtonRoRight, c.ButtonRoDown, c.Panel1, c.Panel3};
+    // The second column's after the first's, while it is shown (a hidden stop is none).
+    if (c.Panel4)
+        stops.chain.insert(stops.chain.begin() + 7,
+                           {c.BuPick, c.BuSelect, c.BuReplace, c.BuMirror, c.BuFlipH, c.BuFlipV,
+                            c.BuRotRight, c.BuRotLeft});
     // Right after the grid.
-    stops.paletteAt = 8;
+    stops.paletteAt = c.Panel4 ? 16 : 8;
     for (int number = 1; number <= 16; ++number) {
         const QPoint at = paletteCell(number);
         stops.palette[at.y()][at.x()] = c.swatch(number);

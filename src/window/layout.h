@@ -11,6 +11,11 @@ namespace window {
 // The window's size with the 32 × 32 alone; the strip of sizes widens it.
 inline constexpr QSize kWindowSize{403, 394};
 
+// Where the second tool column lies while shown, and how far it moves every other component of
+// the window (the first tool column stays) and widens the window.
+inline constexpr int kMoreToolsLeft = 65;
+inline constexpr int kMoreToolsShift = 57;
+
 // Where palette swatch `number` (1 to 16) lies among the two rows of eight, as (column, row):
 // Shape16 … Shape9 on the top row and Shape8 … Shape1 below, left to right.
 constexpr QPoint paletteCell(int number) {

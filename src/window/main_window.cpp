@@ -20,6 +20,7 @@
 #include "window/art.h"
 #include "window/layout.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,6 +56,7 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
 
     windowPositionKnown = desktop::windowSystemKnowsPositions(QGuiApplication::platformName());
     createComponents(this);
+    createMoreTools(this);
     createSizeStrip();
     createGridFrame();
     new widgets::ExactPointer(this);
@@ -69,7 +71,10 @@ TZumbel::TZumbel(std::unique_ptr<desktop::Dialogs> dialogs, QWidget* parent, QSt
     noteUnchanged(cellsIconBytes());
 }
 
-TZumbel::~TZumbel() = default;
+TZumbel::~TZumbel() {
+    // The focus moves while the components go: the window no longer follows it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TZumbel::connectHandlers() {
     const auto mouse = [this](TImage* source, auto down, auto move, auto up) {
@@ -120,8 +125,17 @@ void TZumbel::connectHandlers() {
     click(ButtonRoUp, &TZumbel::ButtonRoUpClick);
     click(ButtonRoDown, &TZumbel::ButtonRoDownClick);
     click(Panel3, &TZumbel::Panel3Click);
+    click(BuPick, &TZumbel::BuPickClick);
+    click(BuSelect, &TZumbel::BuSelectClick);
+    click(BuReplace, &TZumbel::BuReplaceClick);
+    click(BuMirror, &TZumbel::BuMirrorClick);
+    click(BuFlipH, &TZumbel::BuFlipHClick);
+    click(BuFlipV, &TZumbel::BuFlipVClick);
+    click(BuRotRight, &TZumbel::BuRotateRightClick);
+    click(BuRotLeft, &TZumbel::BuRotateLeftClick);
 
     connectEditingCommands();
+    connectCellTools();
 
     // The menu of sizes on the icon preview, and on the preview column from the keyboard.
     ImIcon->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,6 +148,8 @@ void TZumbel::connectHandlers() {
 bool TZumbel::eventFilter(QObject* watched, QEvent* event) {
     // The preview column holds the focus for the icon preview: the menu key and Shift+F10 there
     // open its menu. A right click on the column elsewhere stays what it always was.
+    if (toolMenuEvent(watched, event))
+        return true;
     if (watched != Panel1)
         return QWidget::eventFilter(watched, event);
     const auto menu = [this] {

@@ -7,13 +7,19 @@
 #include "icon/edited_family.h"
 #include "icon/icon_family.h"
 #include "surface/color.h"
+#include "tools/cell_range.h"
+#include "tools/floating_cells.h"
 #include "tools/gesture.h"
 #include "tools/pen.h"
 #include "tools/shift_state.h"
+#include "tools/tool_codes.h"
+#include "widgets/grid_decoration.h"
 #include "window/components.h"
 #include "window/held_buttons.h"
 
 #include <QByteArray>
+#include <QPointer>
+#include <QShortcut>
 #include <QStringList>
 #include <QWidget>
 
@@ -108,6 +114,42 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void ButtonRoUpClick();
     void ButtonRoDownClick();
     void Panel3Click();
+
+    // The second tool column and the keys of its tools (cell_tools.cpp).
+    // The colour picker: a press takes the cell's colour as the current one, then the tool
+    // chosen before it comes back.
+    void BuPickClick();
+    // Rectangle selection: a drag selects cells, a drag inside it moves them.
+    void BuSelectClick();
+    // A press gives every cell of the pressed cell's colour the current colour.
+    void BuReplaceClick();
+    // Mirror drawing on and off: every tool draws its mirror image about the centre line too.
+    void BuMirrorClick();
+    // Flips and quarter turns of the selection, or of the whole size on the grid without one;
+    // one step of the undo history each.
+    void BuFlipHClick();
+    void BuFlipVClick();
+    void BuRotateRightClick();
+    void BuRotateLeftClick();
+    // Ctrl+A: the whole size on the grid becomes the selection.
+    void selectAll();
+    // Escape: the selection ends, its content put down where it lies.
+    void endSelection();
+    // Delete: the selection's cells take the transparent colour.
+    void clearSelection();
+    // Ctrl+X: the selection's cells to the clipboard, then cleared.
+    void cutSelection();
+    // The arrow keys while the selection tool is chosen: the selection moves by one cell.
+    void moveSelectionBy(int columns, int rows);
+    // The selection, while there is one: cells of the size on the grid.
+    std::optional<tools::CellRange> selection() const { return selection_; }
+    bool mirrorDrawing() const { return mirror_; }
+    // The second tool column is shown (the first time any of its tools is asked for) or hidden
+    // again; remembered in the settings.
+    bool moreToolsShown() const;
+    void showMoreTools(bool shown);
+    // The menu of the tool columns, at a screen position.
+    void showToolMenu(const QPoint& globalPos);
     // Runs once, when the window has been created.
     void FormCreate();
     // Writes the settings when the window closes.
@@ -190,6 +232,45 @@ class TZumbel : public QWidget, public ZumbelComponents {
 
   private:
     void connectEditingCommands();
+    void connectCellTools();
+    // A flip or turn of the selection or the whole size, as one undo step.
+    enum class CellTurn { FlipH, FlipV, Clockwise, CounterClockwise };
+    void turnCells(CellTurn turn);
+    // Presses, moves and releases of the second column's tools on the grid.
+    void cellToolPress(int x, int y);
+    void cellToolMove(int shift, int x, int y);
+    void cellToolRelease();
+    // A selection drag under way ends where it is (Undo in the middle of one ends it first).
+    void finishSelectionDrag();
+    // The selection and its frame go, the cells as they are.
+    void dropSelection();
+    // The selection's content floats above the cells it came from, which hold the transparent
+    // colour beneath it, until it is put down (a selection ends, or the picture changes in any
+    // other way): moving it over other cells does not take them away.
+    void liftSelection();
+    // The floating content placed with its top left at (column, row); what lies off the size is
+    // kept while it floats, so a drag past the edge and back brings it back.
+    void placeFloating(int column, int row);
+    // After a move is done: only what stays inside the size floats on.
+    void clipFloating();
+    // The cells of a range take the transparent colour.
+    void clearCells(const tools::CellRange& range);
+    // The keys that act on a selection are on while there is one and no button is held; the
+    // frame and the mirror axis follow.
+    void updateSelectionKeys();
+    // The tool columns' menu from a right click, Shift+F10 or the menu key; true when taken.
+    bool toolMenuEvent(QObject* watched, QEvent* event);
+    // How far the second column moves the other components: 0 while it is hidden.
+    int columnShift() const;
+    void readMoreToolsSetting();
+    // Shows or hides the second column and moves the rest; `remember`: in the settings too.
+    void layOutMoreTools(bool shown, bool remember);
+    TSpeedButton* toolButtonOf(int code) const;
+    // The selection's cells as an image, the transparent colour's see-through.
+    QImage selectionImage() const;
+    // Ctrl+C and Ctrl+V with a selection; false without one.
+    bool copySelection();
+    bool pasteIntoSelection(const QImage& pasted);
     // The read picture into the cells by the steps of Open.
     void placePicture(const icon::OpenedPicture& picture);
     // The same as one step of the undo history (a paste, a drop), with the previews refreshed.
@@ -251,6 +332,28 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void readSettings();
 
     QStringList arguments_;
+
+    // Mirror drawing is on; the pen's mirrored stroke.
+    bool mirror_ = false;
+    tools::PenStroke mirrorStroke_;
+    // The tool the colour picker hands back to after its press.
+    int toolBeforePick_ = tools::kPen;
+    // The selection, and a drag of it or of a new one under way: the cell it started in and the
+    // selection then.
+    std::optional<tools::CellRange> selection_;
+    struct SelectionDrag {
+        bool moving = false; // moves the selection's content, else spans a new selection
+        int column = 0;
+        int row = 0;
+        tools::CellRange from;
+    };
+    std::optional<SelectionDrag> selectionDrag_;
+    std::optional<tools::FloatingCells> floating_;
+    std::unique_ptr<widgets::GridDecoration> selectionFrame_;
+    std::unique_ptr<widgets::GridDecoration> mirrorAxis_;
+    std::vector<QPointer<QShortcut>> selectionKeys_;
+    std::vector<QPointer<QShortcut>> arrowKeys_;
+    bool toolMenuAnswered_ = false;
 
     std::unique_ptr<desktop::Dialogs> dialogs_;
     accessibility::KeyboardAccess* keyboard_ = nullptr;

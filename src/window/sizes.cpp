@@ -204,6 +204,9 @@ std::optional<std::size_t> TZumbel::markedEntry(const std::vector<icon::SizeEntr
 }
 
 void TZumbel::applyLayout() {
+    // A selection is of the cells of one size.
+    if (selectionFrame_)
+        dropSelection();
     Image1->setCellLayout(layout());
     ImOvr->setCellLayout(layout());
     // Inside Shape17 lie the overlay's 257 pixels, the last row and column the window's: they
@@ -286,7 +289,7 @@ QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
 
 void TZumbel::updateStrip() {
     // With the 32 × 32 alone the window is as it always was.
-    const QSize kWindow = kWindowSize;
+    const QSize kWindow = kWindowSize + QSize(columnShift(), 0);
     if (!Strip)
         return;
     if (!edited_.hasSeveralSizes()) {
@@ -312,7 +315,8 @@ void TZumbel::updateStrip() {
     Strip->setDarkGround(surface::toQColor(Panel1->color()));
     Strip->setEntries(std::move(shown), marked ? int(*marked) : -1);
     // Right of the preview column, as far from it as the column is from the window's edge.
-    constexpr int kLeft = 403, kTop = 48, kHeight = 313, kMargin = 10;
+    const int kLeft = 403 + columnShift();
+    constexpr int kTop = 48, kHeight = 313, kMargin = 10;
     const int width = Strip->requiredWidth(kHeight);
     Strip->setGeometry(kLeft, kTop, width, kHeight);
     Strip->show();

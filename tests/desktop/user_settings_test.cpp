@@ -75,6 +75,25 @@ TEST_F(SettingsTest, TheReductionChosenLastReadsBackAndNothingElseDoes) {
     }
 }
 
+TEST_F(SettingsTest, TheSecondToolColumnIsRememberedShownAndForgottenHidden) {
+    {
+        auto store = openUserSettings();
+        EXPECT_FALSE(readMoreTools(*store)) << "none stored";
+        writeMoreTools(*store, true);
+        writeUserSettings(*store, "/a.ico", 1, 2);
+    }
+    auto store = openUserSettings();
+    EXPECT_TRUE(readMoreTools(*store));
+    writeMoreTools(*store, false);
+    EXPECT_FALSE(store->contains(QStringLiteral("MoreTools"))) << "hidden leaves no value";
+    EXPECT_FALSE(readMoreTools(*store));
+    EXPECT_EQ(readUserSettings(*store).formleft, 2) << "the other values are as they were";
+    for (const QVariant& odd : {QVariant(QStringList{"a", "b"}), QVariant(false), QVariant(0)}) {
+        store->setValue(QStringLiteral("MoreTools"), odd);
+        EXPECT_FALSE(readMoreTools(*store)) << odd.toString().toStdString();
+    }
+}
+
 TEST_F(SettingsTest, AStoreThatCannotBeWrittenNamesTheFirstValue) {
     auto store = openUserSettings();
     ASSERT_TRUE(store);
