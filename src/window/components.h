@@ -120,6 +120,8 @@ struct ZumbelComponents {
     TShape* swatch(int index) const;
     // ImUndo1 … ImUndo8.
     std::array<TImage*, 8> undoImages() const;
+    // ImLoad, ImTrans, ImOr and the undo images: the rasters that lie beyond the client width.
+    std::array<TImage*, 11> offScreenImages() const;
 };
 
 } // namespace window

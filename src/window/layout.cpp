@@ -19,6 +19,9 @@ namespace window {
 
 namespace {
 
+// How far beyond the client area an off-screen image lies, as it was laid out.
+constexpr const char* kBeyondClient = "beyondClient";
+
 using surface::Color;
 using Style = TSpeedButton::Style;
 using widgets::uiFont;
@@ -166,6 +169,8 @@ void ZumbelComponents::createComponents(QWidget* window) {
                     QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
     ImUndo8 = image(window, "ImUndo8", QRect(561, 256, 32, 33),
                     QT_TRANSLATE_NOOP("Window", "Bitmap Preview"));
+    for (TImage* image : offScreenImages())
+        image->setProperty(kBeyondClient, image->x() - kWindowSize.width());
     BuNew = commandButton(window, "BuNew", 304, "new", QT_TRANSLATE_NOOP("Window", "New"),
                           QT_TRANSLATE_NOOP("Window", "Erase Current Icon"));
 
@@ -257,6 +262,15 @@ TShape* ZumbelComponents::swatch(int index) const {
 
 std::array<TImage*, 8> ZumbelComponents::undoImages() const {
     return {ImUndo1, ImUndo2, ImUndo3, ImUndo4, ImUndo5, ImUndo6, ImUndo7, ImUndo8};
+}
+
+std::array<TImage*, 11> ZumbelComponents::offScreenImages() const {
+    return {ImLoad,  ImTrans, ImOr,    ImUndo1, ImUndo2, ImUndo3,
+            ImUndo4, ImUndo5, ImUndo6, ImUndo7, ImUndo8};
+}
+
+void keepOffScreen(TImage& image, int clientWidth) {
+    image.move(clientWidth + image.property(kBeyondClient).toInt(), image.y());
 }
 
 void placePreview(TImage& preview, int side) {

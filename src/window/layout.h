@@ -28,6 +28,11 @@ constexpr QPoint paletteCell(int number) {
 // again with an empty raster of its new size.
 void placePreview(TImage& preview, int side);
 
+// Keeps an off-screen image beyond a client area `clientWidth` wide, as far beyond it as it lies
+// beyond the 403 pixels of the window it was laid out in: a window widened for the strip of
+// sizes never shows it.
+void keepOffScreen(TImage& image, int clientWidth);
+
 // The components the keyboard reaches, in Tab order, and the palette as it lies.
 accessibility::KeyboardStops keyboardStops(const ZumbelComponents& components);
 

@@ -297,6 +297,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void stripChosen(int index);
     // The strip's entries and the window's width.
     void updateStrip();
+    // The off-screen rasters beyond the window's width, however wide the strip made it.
+    void keepRastersOffScreen();
     // A strip entry's picture, made once for the pixels it shows.
     QImage stripPicture(const icon::SizeEntry& entry) const;
     // A picture from outside into the cells of a size other than the 32 × 32.

@@ -297,6 +297,7 @@ void TZumbel::updateStrip() {
             Strip->hide();
             Strip->setEntries({}, -1);
             setFixedSize(kWindow);
+            keepRastersOffScreen();
         }
         return;
     }
@@ -321,6 +322,12 @@ void TZumbel::updateStrip() {
     Strip->setGeometry(kLeft, kTop, width, kHeight);
     Strip->show();
     setFixedSize(kLeft + width + kMargin, kWindow.height());
+    keepRastersOffScreen();
+}
+
+void TZumbel::keepRastersOffScreen() {
+    for (TImage* image : offScreenImages())
+        keepOffScreen(*image, width());
 }
 
 void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globalPos) {

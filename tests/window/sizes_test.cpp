@@ -133,6 +133,33 @@ TEST(SizesWindow, WithTheIconAloneTheWindowIsAsItWas) {
                                   << "x" << differs.height();
 }
 
+TEST(SizesWindow, TheOffScreenRastersStayBeyondAWidenedWindow) {
+    ScriptedWindow s;
+    const auto lefts = [&] {
+        std::vector<int> x;
+        for (const auto* image : s.w.offScreenImages())
+            x.push_back(image->x());
+        return x;
+    };
+    const std::vector<int> laidOut = lefts();
+    ASSERT_EQ(laidOut.front(), 441);
+    for (const int side : {16, 48}) {
+        s.w.addSize(side);
+        ASSERT_GT(s.w.width(), 403);
+        for (std::size_t i = 0; i < laidOut.size(); ++i) {
+            const auto* image = s.w.offScreenImages()[i];
+            SCOPED_TRACE(image->objectName().toStdString());
+            // As far beyond the widened window as beyond the 403 pixels it was laid out in.
+            EXPECT_EQ(image->x(), laidOut[i] - 403 + s.w.width());
+            EXPECT_FALSE(QRect(QPoint(), s.w.size()).intersects(image->geometry()));
+        }
+    }
+    s.w.removeSizeEntry(0); // the 16
+    s.w.removeSizeEntry(1); // the 48, after the 32
+    ASSERT_EQ(s.w.size(), QSize(403, 394));
+    EXPECT_EQ(lefts(), laidOut);
+}
+
 TEST(SizesWindow, EverySizeIsDrawnOnTheGridAndShownInTheStrip) {
     ScriptedWindow s;
     s.w.ShapeMouseDown(10); // red
