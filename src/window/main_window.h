@@ -12,7 +12,7 @@
 #include "tools/shift_state.h"
 #include "window/components.h"
 #include "window/held_buttons.h"
-#include "window/program_save.h"
+#include "window/program_origin.h"
 
 #include <QByteArray>
 #include <QStringList>
