@@ -296,6 +296,14 @@ TEST(SaveIntoProgram, ARefusalIsReportedAndLosesNothing) {
                            "Messages", "its icon %1 is no longer where it was when it was opened")
                            .arg(QStringLiteral("ZEBRA")));
          }},
+        {"another library, with fewer icons", kLibrary, 3,
+         [](const QString& path) { programs_test::writeFile(path, fileBytes(kSixteenBit)); },
+         [](const QString& path) {
+             return wm::cannotWriteInto(
+                 path, QCoreApplication::translate(
+                           "Messages", "its icon %1 is no longer where it was when it was opened")
+                           .arg(QStringLiteral("7")));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
