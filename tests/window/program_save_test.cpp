@@ -171,7 +171,8 @@ TEST_P(IntoProgram, TheChangedCellIsReadBackFromTheProgram) {
     // The group holds what Save writes as an .ico file for the same change.
     {
         ScriptedWindow twin;
-        openIcon(twin, built, index);
+        // A copy of its own: whatever it does leaves the fixture alone.
+        openIcon(twin, copyOf(dir, built, QStringLiteral("twin.exe")), index);
         changeCell(twin, kC, kR);
         twin.dialogs->targetAnswer = SaveTarget::IconFile;
         twin.dialogs->answer = dir.filePath(QStringLiteral("twin.ico"));
@@ -346,8 +347,9 @@ TEST(SaveIntoProgram, TheCloseAndOpenQuestionsCountIt) {
     {
         // Open asks first, and Cancel keeps the drawing.
         ScriptedQuestion question(s, SaveChangesAnswer::Cancel);
-        s.dialogs->answer = kLibrary;
+        s.dialogs->answer = dir.filePath(QStringLiteral("not-opened.ico"));
         s.w.BuOpenClick();
+        s.dialogs->answer.reset();
         EXPECT_EQ(question.asked(), 1);
         EXPECT_TRUE(s.w.hasUnsavedChanges());
     }
