@@ -426,3 +426,24 @@ TEST(SaveIntoProgram, TheOriginFollowsWhatWasOpened) {
         QFile::remove(dir.filePath("saved.ico"));
     }
 }
+
+// A program named at start gives its icon the same origin as Open.
+TEST(SaveIntoProgram, AProgramNamedAtStartIsSavedInto) {
+    QTemporaryDir dir;
+    const QString program = copyOf(dir, kLibrary, QStringLiteral("library.dll"));
+    auto given = std::make_unique<app_test::ScriptedDialogs>();
+    given->chooserExpected = true;
+    given->chooserAnswer = 1;
+    app_test::ScriptedDialogs* dialogs = given.get();
+    window::TZumbel w(std::move(given), nullptr, {"iconedit", program});
+    dialogs->chooserExpected = false;
+    const QByteArray before = fileBytes(program);
+    w.ShapeMouseDown(1);
+    penClick(w, kC, kR);
+    dialogs->targetAnswer = SaveTarget::IntoProgram;
+    w.BuSaveClick();
+    EXPECT_EQ(dialogs->targetsAsked, QStringList{program + QStringLiteral(" | ZEBRA")});
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    EXPECT_NE(fileBytes(program), before);
+    EXPECT_EQ(programs::ProgramIcons::openFile(program).count(), 5u);
+}
