@@ -679,6 +679,38 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Die transparente Farbe wird %1, die Farbe, die dieses Bild am wenigsten braucht, damit keine seiner Farben verloren geht.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>Das Symbol %1 wurde aus %2 geöffnet. In das Programm speichern oder als .ico-Datei?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>In das Programm speichern</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Das Symbol im Programm ersetzen</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Als .ico-Datei speichern…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Eine .ico-Datei wählen, in der das Symbol gespeichert wird</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 ist signiert, und ein neues Symbol macht die Signatur ungültig. Ohne die Signatur speichern? Es muss dann erneut signiert werden.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Ohne die Signatur speichern</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Das Programm ohne seine Signatur schreiben, um es erneut zu signieren</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -821,6 +853,10 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 wurde ohne seine Signatur geschrieben: Es muss erneut signiert werden</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>sein Symbol %1 liegt nicht mehr dort, wo es beim Öffnen lag</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ firmados sin --unsigned y los de 16 bits.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>El color transparente pasa a ser %1, el color que esta imagen menos necesita, para que no se pierda ninguno de sus colores.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>El icono %1 se abrió desde %2. ¿Guardarlo en el programa o como archivo .ico?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Guardar en el programa</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Sustituir el icono dentro del programa</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Guardar como archivo .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Elegir un archivo .ico en el que guardar el icono</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 está firmado y un icono nuevo rompe su firma. ¿Guardarlo sin la firma? Después debe firmarse de nuevo.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Guardar sin la firma</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Escribir el programa sin su firma, para firmarlo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -816,6 +848,10 @@ firmados sin --unsigned y los de 16 bits.
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 se escribió sin su firma: debe firmarse de nuevo</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>su icono %1 ya no está donde estaba al abrirlo</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,38 @@ les programmes signés sans --unsigned et les programmes 16 bits.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>La couleur transparente devient %1, la couleur dont cette image a le moins besoin, afin qu&apos;aucune de ses couleurs ne soit perdue.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>L&apos;icône %1 a été ouverte depuis %2. L&apos;enregistrer dans le programme, ou comme fichier .ico&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Enregistrer dans le programme</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Remplacer l&apos;icône à l&apos;intérieur du programme</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Enregistrer comme fichier .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Choisir un fichier .ico où enregistrer l&apos;icône</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 est signé, et une nouvelle icône invalide sa signature. L&apos;enregistrer sans la signature&#xa0;? Il devra alors être signé à nouveau.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Enregistrer sans la signature</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Écrire le programme sans sa signature, à signer à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -822,6 +854,10 @@ les programmes signés sans --unsigned et les programmes 16 bits.
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 a été écrit sans sa signature : il doit être signé à nouveau</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>son icône %1 n&apos;est plus là où elle était à l&apos;ouverture</translation>
     </message>
 </context>
 <context>

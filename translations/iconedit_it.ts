@@ -674,6 +674,38 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Il colore trasparente diventa %1, il colore di cui questa immagine ha meno bisogno, perché nessuno dei suoi colori vada perso.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>L&apos;icona %1 è stata aperta da %2. Salvarla nel programma o come file .ico?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Salva nel programma</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Sostituisci l&apos;icona all&apos;interno del programma</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Salva come file .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Scegli un file .ico in cui salvare l&apos;icona</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 è firmato e una nuova icona invalida la firma. Salvarlo senza la firma? Dovrà poi essere firmato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Salva senza la firma</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Scrivi il programma senza la firma, da firmare di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -816,6 +848,10 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 è stato scritto senza la firma: deve essere firmato di nuovo</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>la sua icona %1 non è più dove si trovava quando è stata aperta</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,38 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Kolorem przezroczystym staje się %1, kolor najmniej potrzebny temu obrazowi, aby żaden z jego kolorów nie zginął.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>Ikonę %1 otwarto z %2. Zapisać ją w programie czy jako plik .ico?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Zapisz w programie</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Zastąp ikonę wewnątrz programu</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Zapisz jako plik .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Wybierz plik .ico, w którym zapisać ikonę</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 jest podpisany, a nowa ikona unieważnia podpis. Zapisać bez podpisu? Trzeba go będzie potem podpisać ponownie.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Zapisz bez podpisu</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Zapisz program bez podpisu, do ponownego podpisania</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -817,6 +849,10 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 zapisano bez podpisu: trzeba go podpisać ponownie</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>jego ikona %1 nie leży już tam, gdzie była przy otwarciu</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,38 @@ e programas de 16 bits.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>A cor transparente passa a ser %1, a cor de que esta imagem menos precisa, para que nenhuma de suas cores se perca.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>O ícone %1 foi aberto de %2. Salvá-lo no programa ou como arquivo .ico?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Salvar no programa</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Substituir o ícone dentro do programa</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Salvar como arquivo .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Escolher um arquivo .ico para salvar o ícone</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 está assinado, e um ícone novo quebra a assinatura. Salvar sem a assinatura? Depois ele precisa ser assinado de novo.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Salvar sem a assinatura</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Gravar o programa sem a assinatura, para ser assinado de novo</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -816,6 +848,10 @@ e programas de 16 bits.
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 foi gravado sem a assinatura: precisa ser assinado de novo</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>seu ícone %1 não está mais onde estava quando foi aberto</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,38 @@ PROGRAM заменяется так же, как файлы значков, с �
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Прозрачным цветом становится %1 — цвет, который этому изображению нужен меньше всего, чтобы ни один из его цветов не потерялся.</translation>
     </message>
+    <message>
+        <source>The icon %1 was opened from %2. Save it into the program, or as an .ico file?</source>
+        <translation>Значок %1 открыт из %2. Сохранить его в программу или как файл .ico?</translation>
+    </message>
+    <message>
+        <source>Save into the program</source>
+        <translation>Сохранить в программу</translation>
+    </message>
+    <message>
+        <source>Replace the icon inside the program</source>
+        <translation>Заменить значок внутри программы</translation>
+    </message>
+    <message>
+        <source>Save as an .ico file…</source>
+        <translation>Сохранить как файл .ico…</translation>
+    </message>
+    <message>
+        <source>Choose an .ico file to save the icon in</source>
+        <translation>Выбрать файл .ico для сохранения значка</translation>
+    </message>
+    <message>
+        <source>%1 is signed, and a new icon breaks its signature. Save it without the signature? It must then be signed again.</source>
+        <translation>%1 подписан, и новый значок нарушает подпись. Сохранить без подписи? Тогда его нужно будет подписать заново.</translation>
+    </message>
+    <message>
+        <source>Save without the signature</source>
+        <translation>Сохранить без подписи</translation>
+    </message>
+    <message>
+        <source>Write the program without its signature, to be signed again</source>
+        <translation>Записать программу без подписи, чтобы подписать её заново</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -822,6 +854,10 @@ PROGRAM заменяется так же, как файлы значков, с �
     <message>
         <source>%1 was written without its signature: it must be signed again</source>
         <translation>%1 записан без подписи: его нужно подписать заново</translation>
+    </message>
+    <message>
+        <source>its icon %1 is no longer where it was when it was opened</source>
+        <translation>его значок %1 уже не там, где был при открытии</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,9 @@ namespace desktop {
 // What the user answers when closing would lose changes.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+// Where the user saves an icon that was opened from a program or library.
+enum class SaveTarget { IntoProgram, IconFile, Cancel };
+
 // One icon of a file that holds several, as the icon chooser shows it: the picture it opens
 // as, and its name in the file (a resource name or number).
 struct IconChoice {
@@ -64,6 +67,14 @@ class Dialogs {
                                                std::size_t selected, const QString& note = {}) {
         return runReductionChooser(results, selected, note);
     }
+    // Asks whether the icon `iconName` opened from `program` is saved into the program or as an
+    // .ico file, and waits for the answer.
+    SaveTarget askSaveTarget(const QString& program, const QString& iconName) {
+        return runSaveTargetQuestion(program, iconName);
+    }
+    // Asks whether the signed `program` is written without its signature (which must then be
+    // signed again); true when the user agrees.
+    bool askLeaveSignatureOut(const QString& program) { return runUnsignedQuestion(program); }
 
   protected:
     virtual std::optional<QString> runOpenDialog(const QString& initialDir) = 0;
@@ -74,6 +85,8 @@ class Dialogs {
     virtual std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
                                                            std::size_t selected,
                                                            const QString& note) = 0;
+    virtual SaveTarget runSaveTargetQuestion(const QString& program, const QString& iconName) = 0;
+    virtual bool runUnsignedQuestion(const QString& program) = 0;
 
   private:
     QString openInitialDir_;

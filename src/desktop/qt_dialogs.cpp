@@ -5,6 +5,7 @@
 #include "desktop/icon_chooser.h"
 #include "desktop/reduction_chooser.h"
 #include "desktop/save_changes_question.h"
+#include "desktop/save_target_question.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -51,6 +52,18 @@ std::optional<std::size_t> QtDialogs::runReductionChooser(const std::vector<QIma
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.chosen();
+}
+
+SaveTarget QtDialogs::runSaveTargetQuestion(const QString& program, const QString& iconName) {
+    const auto box = makeSaveTargetBox(parent_, program, iconName);
+    box->exec();
+    return saveTargetAnswerOf(*box, box->clickedButton());
+}
+
+bool QtDialogs::runUnsignedQuestion(const QString& program) {
+    const auto box = makeUnsignedBox(parent_, program);
+    box->exec();
+    return unsignedAnswerOf(*box, box->clickedButton());
 }
 
 } // namespace desktop

@@ -8,7 +8,7 @@
 namespace desktop {
 
 // The dialogs as Qt shows them: QFileDialog for Open and Save, QMessageBox for the report and
-// the question, IconChooser for the icons of a file, ReductionChooser for a picture's colours.
+// the questions, IconChooser for the icons of a file, ReductionChooser for a picture's colours.
 class QtDialogs : public Dialogs {
   public:
     void setParentWindow(QWidget* window) override { parent_ = window; }
@@ -22,6 +22,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
                                                    std::size_t selected,
                                                    const QString& note) override;
+    SaveTarget runSaveTargetQuestion(const QString& program, const QString& iconName) override;
+    bool runUnsignedQuestion(const QString& program) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -223,6 +223,8 @@ void TZumbel::BuUndoClick() {
 // Files.
 
 void TZumbel::BuSaveClick() {
+    if (saveIntoProgram())
+        return;
     const std::optional<QString> path = dialogs().saveFile();
     if (!path)
         return;
@@ -250,7 +252,8 @@ void TZumbel::placeAsStep(const icon::OpenedPicture& picture) {
 
 void TZumbel::BuNewClick() {
     SaveUndo();
-    // A new icon is the 32 × 32 alone.
+    // A new icon is the 32 × 32 alone, and comes from no program.
+    programOrigin_.reset();
     chooseSize(surface::kIconSide);
     takeEdited(icon::EditedFamily{});
     ClearIcon();

@@ -16,6 +16,7 @@
 #include "widgets/grid_decoration.h"
 #include "window/components.h"
 #include "window/held_buttons.h"
+#include "window/program_origin.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -332,6 +333,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void scroll(history::ScrollDirection direction);
     void openStartupFile();
     void readSettings();
+    // Save for an icon opened from a program (program_save.cpp): asks the first time whether it
+    // goes into the program or into an .ico file, and writes it into the program when so; false
+    // when Save goes on to the Save dialog.
+    bool saveIntoProgram();
 
     QStringList arguments_;
 
@@ -364,6 +369,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     HeldButtons gridHeld_;
     // The icon last saved or opened, or the fresh window's.
     QByteArray savedIcon_;
+    // Where the icon came from when it was opened from a program or library; the origin of the
+    // icon pictureToOpen chose, until adoptFamily takes it.
+    std::optional<ProgramIconOrigin> programOrigin_;
+    std::optional<ProgramIconOrigin> chosenOrigin_;
     // Every size of the icon; the grid shows the chosen one, whose sheet is Image1's raster.
     icon::EditedFamily edited_;
     // What each undo snapshot came with, in step with the snapshot slots.

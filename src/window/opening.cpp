@@ -11,6 +11,7 @@
 #include "window/main_window.h"
 
 #include <QDir>
+#include <utility>
 
 namespace window {
 
@@ -57,6 +58,7 @@ std::optional<icon::OpenedPicture> TZumbel::pictureToOpen(const QString& path,
         return std::nullopt;
     if (transColor != TransColor)
         setTransparentColor(transColor);
+    chosenOrigin_ = programOriginOf(path, index, icons[index].name);
     return picture;
 }
 
@@ -112,6 +114,8 @@ void TZumbel::openStartupFile() {
 }
 
 void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
+    // An icon read by other ways than pictureToOpen comes from no program.
+    programOrigin_ = std::exchange(chosenOrigin_, std::nullopt);
     chooseSize(surface::kIconSide);
     takeEdited(icon::editedFamilyOf(
         picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{},

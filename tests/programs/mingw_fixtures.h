@@ -14,8 +14,13 @@
 
 namespace programs_test {
 
+// The sources of the fixture programs; the tests of other folders name where they lie.
 inline QString writerFixturePath(const QString& name) {
+#ifdef PROGRAM_FIXTURES_DIR
+    return QStringLiteral(PROGRAM_FIXTURES_DIR "/writer/") + name;
+#else
     return QStringLiteral(FIXTURES_DIR "/writer/") + name;
+#endif
 }
 
 struct ToolRun {

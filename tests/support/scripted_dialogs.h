@@ -44,6 +44,14 @@ class ScriptedDialogs : public desktop::Dialogs {
     std::optional<std::size_t> reductionAnswer;
     bool reductionCancelled = false;
     QString reductionNote; // the note the last choice showed
+    // The answer to where an icon opened from a program is saved, and what each question named
+    // ("program | icon"); without an answer the question fails the test.
+    std::optional<desktop::SaveTarget> targetAnswer;
+    QStringList targetsAsked;
+    // The answer to leaving a program's signature out, and the programs it was asked for;
+    // without an answer the question fails the test.
+    std::optional<bool> unsignedAnswer;
+    QStringList unsignedAsked;
 
   protected:
     std::optional<QString> nextAnswer() {
@@ -87,6 +95,22 @@ class ScriptedDialogs : public desktop::Dialogs {
         if (reductionCancelled)
             return std::nullopt;
         return reductionAnswer.value_or(selected);
+    }
+    desktop::SaveTarget runSaveTargetQuestion(const QString& program,
+                                              const QString& iconName) override {
+        targetsAsked << program + QStringLiteral(" | ") + iconName;
+        if (targetAnswer)
+            return *targetAnswer;
+        ADD_FAILURE() << "A question where to save no test expected, for " << program.toStdString();
+        return desktop::SaveTarget::Cancel;
+    }
+    bool runUnsignedQuestion(const QString& program) override {
+        unsignedAsked << program;
+        if (unsignedAnswer)
+            return *unsignedAnswer;
+        ADD_FAILURE() << "A question about a signature no test expected, for "
+                      << program.toStdString();
+        return false;
     }
 };
 
