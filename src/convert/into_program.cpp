@@ -2,6 +2,7 @@
 
 #include "convert/conversion.h"
 #include "convert/report_line.h"
+#include "programs/pe_headers.h"
 #include "programs/program_writer.h"
 #include "programs/writer_messages.h"
 #include "surface/editor_error.h"
@@ -14,13 +15,6 @@ namespace {
 
 constexpr qsizetype kHeaderSize = 6;
 constexpr qsizetype kEntrySize = 16;
-
-void put16(QByteArray& bytes, qsizetype at, std::uint16_t value) {
-    qToLittleEndian(value, bytes.data() + at);
-}
-void put32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
-    qToLittleEndian(value, bytes.data() + at);
-}
 
 // A group takes a number where the name is one (1 to 65535), as resource compilers take it;
 // a text is kept in capitals, as they keep it, so that the system finds it by any case.
@@ -59,8 +53,8 @@ QByteArray familyOfInputs(const IntoProgram& into) {
     for (const QByteArray& ico : icons)
         count += qFromLittleEndian<std::uint16_t>(ico.constData() + 4);
     QByteArray family(kHeaderSize + kEntrySize * count, '\0');
-    put16(family, 2, 1);
-    put16(family, 4, std::uint16_t(count));
+    programs::putU16(family, 2, 1);
+    programs::putU16(family, 4, std::uint16_t(count));
     qsizetype entry = kHeaderSize;
     for (const QByteArray& ico : icons) {
         for (int i = 0; i < qFromLittleEndian<std::uint16_t>(ico.constData() + 4); ++i) {
@@ -68,7 +62,7 @@ QByteArray familyOfInputs(const IntoProgram& into) {
             const auto size = qFromLittleEndian<std::uint32_t>(ico.constData() + at + 8);
             const auto offset = qFromLittleEndian<std::uint32_t>(ico.constData() + at + 12);
             family.replace(entry, 12, ico.mid(at, 12));
-            put32(family, entry + 12, std::uint32_t(family.size()));
+            programs::putU32(family, entry + 12, std::uint32_t(family.size()));
             family += ico.mid(offset, size);
             entry += kEntrySize;
         }

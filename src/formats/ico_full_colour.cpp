@@ -1,5 +1,6 @@
 #include "formats/ico_full_colour.h"
 
+#include "formats/byte_writer.h"
 #include "formats/ico_dib.h"
 #include "formats/ico_png.h"
 #include "surface/editor_error.h"
@@ -12,18 +13,6 @@ using surface::EditorError;
 namespace messages = surface::messages;
 
 namespace {
-
-void put8(QByteArray& out, int v) {
-    out.append(char(v & 0xFF));
-}
-void put16(QByteArray& out, std::uint32_t v) {
-    put8(out, int(v));
-    put8(out, int(v >> 8));
-}
-void put32(QByteArray& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
 
 // Rows of a bitmap are padded to whole 32-bit words.
 qsizetype rowBytes(int width, int bitsPerPixel) {

@@ -1,5 +1,6 @@
 #include "formats/ico_writer.h"
 
+#include "formats/byte_writer.h"
 #include "surface/editor_error.h"
 
 #include <cstdint>
@@ -31,18 +32,6 @@ int nearestPaletteIndex(Color c) {
 namespace {
 
 constexpr int kHeaderAndTableSize = 40 + 16 * 4;
-
-void put8(QByteArray& out, int v) {
-    out.append(char(v & 0xFF));
-}
-void put16(QByteArray& out, std::uint32_t v) {
-    put8(out, int(v));
-    put8(out, int(v >> 8));
-}
-void put32(QByteArray& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
 
 // Rows of a bitmap are padded to whole 32-bit words.
 int rowBytes(int width, int bitsPerPixel) {
