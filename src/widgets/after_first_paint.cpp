@@ -17,7 +17,7 @@ class FirstPaintWatch : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == parent()) {
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // The paint event comes before the frame is put on the screen; a zero timer after.
             QTimer::singleShot(0, this, [this] {

@@ -56,6 +56,19 @@ TEST(AfterFirstPaint, WaitsForItsOwnWidget) {
     QTRY_COMPARE(actions, 1);
 }
 
+// Painted again before the event loop comes back: still once.
+TEST(AfterFirstPaint, PaintsInARowRunItOnce) {
+    QWidget widget;
+    widget.resize(40, 30);
+    int actions = 0;
+    widgets::afterFirstPaint(widget, [&] { ++actions; });
+    QImage picture(widget.size(), QImage::Format_ARGB32);
+    widget.render(&picture);
+    widget.render(&picture);
+    QTest::qWait(20);
+    EXPECT_EQ(actions, 1);
+}
+
 // Gone before the event loop comes back from its paint: the action goes with it.
 TEST(AfterFirstPaint, DroppedWithItsWidget) {
     int actions = 0;
