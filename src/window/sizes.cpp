@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <future>
+#include <system_error>
 
 namespace window {
 
@@ -302,13 +303,18 @@ void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) con
     // Several are new when a family has just opened. They are made on another thread while this
     // one measures the captions, which the strip does next: its font's first text loads the
     // font, which takes about as long as the pictures. Nothing changes the sizes meanwhile.
-    std::future<std::vector<QImage>> made = std::async(std::launch::async, [&] {
-        std::vector<QImage> pictures;
-        pictures.reserve(missing.size());
-        for (const icon::SizeEntry* e : missing)
-            pictures.push_back(icon::entryPicture(edited_, *e));
-        return pictures;
-    });
+    std::future<std::vector<QImage>> made;
+    try {
+        made = std::async(std::launch::async, [&] {
+            std::vector<QImage> pictures;
+            pictures.reserve(missing.size());
+            for (const icon::SizeEntry* e : missing)
+                pictures.push_back(icon::entryPicture(edited_, *e));
+            return pictures;
+        });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: stripPicture makes them here, one after the other
+    }
     const QFontMetrics metrics = Strip->fontMetrics();
     for (const icon::SizeEntry& e : entries)
         (void)metrics.horizontalAdvance(sizeCaption(e));
