@@ -7,11 +7,13 @@ surface::IconImage iconFromAlpha(const QImage& pixels) {
     QImage color(argb.size(), QImage::Format_RGB32);
     QImage mask(argb.size(), QImage::Format_RGB32);
     // Row by row: a 256 × 256 PNG image passes here when an icon opens.
+    // The width read once: the compiler cannot know that writing pixels leaves it alone.
+    const int width = argb.width();
     for (int y = 0; y < argb.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         auto* colorRow = reinterpret_cast<QRgb*>(color.scanLine(y));
         auto* maskRow = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = in[x];
             const bool transparent = qAlpha(p) < 128;
             colorRow[x] = transparent ? qRgb(0, 0, 0) : (p | 0xFF000000u);

@@ -106,6 +106,9 @@ QImage decodeBmp(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // Qt's own decoder, without asking every image format plugin first whether it reads
+    // "bmp": none does, and loading them all costs more than the decoding.
+    reader.setAutoDetectImageFormat(false);
     files::useImageAllocationLimit();
     const QImage decoded = reader.read();
     if (decoded.isNull())

@@ -77,6 +77,9 @@ QImage decodedPng(QByteArrayView image) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
+    // Qt's own decoder, without asking every image format plugin first whether it reads
+    // "png": none does, and loading them all costs more than the decoding.
+    reader.setAutoDetectImageFormat(false);
     // The checked size bounds the decoded image to 4 MiB; the shared limit is a second guard.
     files::useImageAllocationLimit();
     const QImage decoded = reader.read();

@@ -22,11 +22,13 @@ QImage pictureWithAlpha(const surface::IconImage& icon) {
     if (raw(icon.color()) && raw(icon.mask()) && icon.mask().size() == out.size()) {
         // Row by row where the pixels are stored as QRgb already, as every decoder here gives
         // them: the strip shows a 256 × 256 image this way at start.
+        // The width read once: the compiler cannot know that writing pixels leaves it alone.
+        const int width = out.width();
         for (int y = 0; y < out.height(); ++y) {
             const auto* color = reinterpret_cast<const QRgb*>(icon.color().constScanLine(y));
             const auto* mask = reinterpret_cast<const QRgb*>(icon.mask().constScanLine(y));
             auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 row[x] = (mask[x] & 0xFFFFFFu) != 0 ? qRgba(0, 0, 0, 0) : (color[x] | 0xFF000000u);
         }
         return out;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace icon {
 
@@ -92,11 +93,30 @@ IconImage madeOfSize(const IconImage& source, int side) {
     const int w = source.width(), h = source.height();
     QImage color = blank(side, side), mask = blank(side, side);
     if (side >= w && side >= h) {
-        for (int y = 0; y < side; ++y)
+        // Row by row, as put() would store each pixel: the strip makes every drawn size's
+        // picture this way when an icon family opens.
+        const QImage sourceColor = source.color().convertToFormat(QImage::Format_RGB32);
+        const QImage sourceMask = source.mask().convertToFormat(QImage::Format_RGB32);
+        std::vector<int> columns(static_cast<std::size_t>(side));
+        for (int x = 0; x < side; ++x)
+            columns[std::size_t(x)] = pixelUnderCentre(x, w, side);
+        for (int y = 0; y < side; ++y) {
+            const int sy = pixelUnderCentre(y, h, side);
+            const auto* c = reinterpret_cast<const QRgb*>(sourceColor.constScanLine(sy));
+            const auto* m = reinterpret_cast<const QRgb*>(sourceMask.constScanLine(sy));
+            auto* outColor = reinterpret_cast<QRgb*>(color.scanLine(y));
+            auto* outMask = reinterpret_cast<QRgb*>(mask.scanLine(y));
             for (int x = 0; x < side; ++x) {
-                const int sx = pixelUnderCentre(x, w, side), sy = pixelUnderCentre(y, h, side);
-                put(color, mask, x, y, source.transparentAt(sx, sy), source.colorAt(sx, sy));
+                const int sx = columns[std::size_t(x)];
+                const bool transparent = surface::fromQRgb(m[sx]) != surface::clBlack;
+                const surface::Color stored =
+                    transparent
+                        ? surface::clBlack
+                        : surface::kPalette[formats::nearestPaletteIndex(surface::fromQRgb(c[sx]))];
+                outColor[x] = surface::toQRgb(stored);
+                outMask[x] = surface::toQRgb(transparent ? surface::clWhite : surface::clBlack);
             }
+        }
         return IconImage(color, mask);
     }
     const std::vector<Cover> across = coversOf(w, side), down = coversOf(h, side);

@@ -22,7 +22,9 @@ std::vector<int> shownPixels(const GridAxis& axis, int rasterLength) {
 
 void GridPicture::layOut(const QImage& source, const GridAxis& across, const GridAxis& down) {
     shown_ = gridPicture(source, across, down);
-    source_ = source.copy();
+    // Shared, not copied: the raster's drawing copies its pixels before it changes them, so this
+    // keeps the pixels as laid out, and a raster not drawn on is never copied.
+    source_ = source;
     across_ = across;
     down_ = down;
     columns_ = shownPixels(across, source.width());

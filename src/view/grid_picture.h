@@ -23,7 +23,7 @@ class GridPicture {
     void layOutRow(int y);
 
     QImage shown_;
-    QImage source_; // a copy of the raster as it was laid out, 32 bits per pixel
+    QImage source_; // the raster as it was laid out, 32 bits per pixel (shared until it changes)
     std::optional<GridAxis> across_, down_;
     std::vector<int> columns_; // the raster column each device column shows
     std::vector<int> rows_;    // the raster row each device row shows

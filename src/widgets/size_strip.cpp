@@ -54,6 +54,7 @@ SizeStrip::SizeStrip(QWidget* parent) : QWidget(parent) {
 void SizeStrip::setEntries(std::vector<StripEntry> entries, int selected) {
     const int before = selected_;
     entries_ = std::move(entries);
+    measures_.clear();
     selected_ = selected >= 0 && selected < count() ? selected : -1;
     layOut();
     update();
@@ -80,13 +81,18 @@ StripLayout SizeStrip::layoutAt(int height) const {
     // Nothing to measure: the fonts stay unread until something shows text.
     if (entries_.empty())
         return {};
-    const QFontMetrics metrics = fontMetrics();
-    std::vector<StripMeasure> measures;
-    measures.reserve(entries_.size());
-    for (const StripEntry& e : entries_)
-        measures.push_back({e.picture.size(), std::max(metrics.horizontalAdvance(e.caption),
-                                                       metrics.horizontalAdvance(e.depthCaption))});
-    return layOutStrip(measures, captionLines() * metrics.height(), height);
+    // Each caption is shaped once for its entries and font, not again for every height asked.
+    if (measures_.size() != entries_.size()) {
+        const QFontMetrics metrics = fontMetrics();
+        measures_.clear();
+        measures_.reserve(entries_.size());
+        for (const StripEntry& e : entries_)
+            measures_.push_back(
+                {e.picture.size(), std::max(metrics.horizontalAdvance(e.caption),
+                                            metrics.horizontalAdvance(e.depthCaption))});
+        captionHeight_ = captionLines() * metrics.height();
+    }
+    return layOutStrip(measures_, captionHeight_, height);
 }
 
 int SizeStrip::captionLines() const {
@@ -176,8 +182,10 @@ void SizeStrip::resizeEvent(QResizeEvent*) {
 }
 
 void SizeStrip::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        measures_.clear();
         layOut();
+    }
     QWidget::changeEvent(event);
 }
 

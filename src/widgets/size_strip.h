@@ -94,6 +94,10 @@ class SizeStrip : public QWidget {
     int selected_ = -1;
     QColor darkGround_ = QColor(0, 0, 0);
     StripLayout layout_;
+    // The entries' measures in the font they were measured in; empty until measured, and again
+    // when the entries or the font change.
+    mutable std::vector<StripMeasure> measures_;
+    mutable int captionHeight_ = 0;
     // A keyboard's menu key reaches the strip twice on some desktops: as a context menu event
     // first, then as the key itself. Set by the first, spent by the key.
     bool keyboardMenuAnswered_ = false;

@@ -1,10 +1,14 @@
 #include "desktop/identity.h"
 #include "desktop/translations.h"
 #include "files/image_limit.h"
+#include "widgets/after_first_paint.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <dlfcn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 namespace {
@@ -37,5 +41,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(desktop::applicationId());
     window::TZumbel Zumbel(nullptr, nullptr, QApplication::arguments());
     Zumbel.show();
+    // What opening the start-up file and the first paint took and let go of goes back to the
+    // system once the window is on the screen; the C library would keep it for later otherwise.
+    widgets::afterFirstPaint(Zumbel, [] {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
     return application.exec();
 }

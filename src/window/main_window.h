@@ -302,6 +302,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void keepRastersOffScreen();
     // A strip entry's picture, made once for the pixels it shows.
     QImage stripPicture(const icon::SizeEntry& entry) const;
+    // Makes the pictures of `entries` not made yet, side by side with measuring their captions,
+    // when there are several (a family just opened); one is left to stripPicture.
+    void makeStripPictures(const std::vector<icon::SizeEntry>& entries) const;
     // A picture from outside into the cells of a size other than the 32 × 32.
     void placeInSize(const icon::OpenedPicture& picture);
     // After a file was opened: its family becomes the icon's (a bitmap or picture gives a family
@@ -387,6 +390,7 @@ class TZumbel : public QWidget, public ZumbelComponents {
     mutable std::map<std::pair<qint64, surface::Color>, surface::IconImage> sheetIcons_;
     using StripKey = std::tuple<int, int, qint64, qint64>;
     mutable std::map<StripKey, QImage> stripPictures_;
+    StripKey stripKey(const icon::SizeEntry& entry) const;
 };
 
 } // namespace window

@@ -15,8 +15,11 @@
 #include "window/size_texts.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 namespace window {
 
@@ -27,12 +30,13 @@ bool sameIcon(const surface::IconImage& a, const surface::IconImage& b) {
 }
 
 // What `make` gives for `key`, worked out once; the map starts afresh before it grows large.
+constexpr std::size_t kMostRemembered = 64;
+
 template <typename Map, typename Make>
 typename Map::mapped_type remembered(Map& map, const typename Map::key_type& key, Make make) {
-    constexpr std::size_t kMost = 64;
     if (const auto known = map.find(key); known != map.end())
         return known->second;
-    if (map.size() >= kMost)
+    if (map.size() >= kMostRemembered)
         map.clear();
     return map.emplace(key, make()).first->second;
 }
@@ -276,15 +280,52 @@ void TZumbel::stripChosen(int index) {
     }
 }
 
-QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
+TZumbel::StripKey TZumbel::stripKey(const icon::SizeEntry& entry) const {
     // A picture depends on its icon's pixels, or on the bytes of a kept image, alone.
     const bool kept = entry.kind == icon::SizeEntry::Kind::Kept;
-    const StripKey key{
-        int(entry.kind), entry.width,
-        kept ? qint64(quintptr(edited_.family.members[entry.member].data.constData()))
-             : entry.icon.color().cacheKey(),
-        kept ? edited_.family.members[entry.member].data.size() : entry.icon.mask().cacheKey()};
-    return remembered(stripPictures_, key, [&] { return icon::entryPicture(edited_, entry); });
+    return StripKey{int(entry.kind), entry.width,
+                    kept ? qint64(quintptr(edited_.family.members[entry.member].data.constData()))
+                         : entry.icon.color().cacheKey(),
+                    kept ? edited_.family.members[entry.member].data.size()
+                         : entry.icon.mask().cacheKey()};
+}
+
+QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
+    return remembered(stripPictures_, stripKey(entry),
+                      [&] { return icon::entryPicture(edited_, entry); });
+}
+
+void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) const {
+    std::vector<const icon::SizeEntry*> missing;
+    for (const icon::SizeEntry& e : entries)
+        if (!stripPictures_.contains(stripKey(e)))
+            missing.push_back(&e);
+    // One new picture is the grid's size after a change: made where it is needed, as always.
+    if (missing.size() < 2)
+        return;
+    // Several are new when a family has just opened. They are made on another thread while this
+    // one measures the captions, which the strip does next: its font's first text loads the
+    // font, which takes about as long as the pictures. Nothing changes the sizes meanwhile.
+    std::future<std::vector<QImage>> made;
+    try {
+        made = std::async(std::launch::async, [&] {
+            std::vector<QImage> pictures;
+            pictures.reserve(missing.size());
+            for (const icon::SizeEntry* e : missing)
+                pictures.push_back(icon::entryPicture(edited_, *e));
+            return pictures;
+        });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: stripPicture makes them here, one after the other
+    }
+    const QFontMetrics metrics = Strip->fontMetrics();
+    for (const icon::SizeEntry& e : entries)
+        (void)metrics.horizontalAdvance(sizeCaption(e));
+    const std::vector<QImage> pictures = made.get();
+    if (stripPictures_.size() + missing.size() > kMostRemembered)
+        stripPictures_.clear();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        stripPictures_.emplace(stripKey(*missing[i]), pictures[i]);
 }
 
 void TZumbel::updateStrip() {
@@ -302,6 +343,7 @@ void TZumbel::updateStrip() {
         return;
     }
     const std::vector<icon::SizeEntry> entries = sizeEntries();
+    makeStripPictures(entries);
     std::vector<widgets::StripEntry> shown;
     shown.reserve(entries.size());
     for (const icon::SizeEntry& e : entries) {

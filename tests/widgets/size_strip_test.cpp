@@ -119,6 +119,22 @@ TEST(SizeStrip, EntriesLaidOutWithTheFontGivenBeforeOrAfter) {
     }
 }
 
+// Entries handed anew are measured anew, also when there are as many as before: a longer
+// caption widens its column.
+TEST(SizeStrip, NewEntriesOfTheSameCountMeasuredAnew) {
+    SizeStrip strip;
+    strip.setFont(widgets::uiFont(11));
+    std::vector<StripEntry> shown = entries({{16, 16}, {32, 32}});
+    strip.setEntries(shown, 0);
+    strip.resize(strip.sizeFor(313));
+    const int before = strip.requiredWidth(313);
+    const QRect entry = strip.entryRect(1);
+    shown[1].caption = QStringLiteral("32 × 32, a caption wider than both tiles");
+    strip.setEntries(shown, 0);
+    EXPECT_GT(strip.requiredWidth(313), before);
+    EXPECT_GT(strip.entryRect(1).width(), entry.width());
+}
+
 TEST(SizeStrip, SelectionStaysInsideTheEntries) {
     SizeStrip strip;
     strip.setEntries(entries({{16, 16}, {32, 32}}), 5);

@@ -558,3 +558,39 @@ TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
     EXPECT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(16), sizeText(32), sizeText(64)}));
     EXPECT_EQ(s.w.chosenSide(), 32);
 }
+
+// Every entry of a family just opened shows its own image in the strip, however it was opened:
+// the pictures that come new together are made side by side, each for its own entry.
+TEST(SizesWindow, AFamilyOpensWithEachEntrysOwnPicture) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("family.ico");
+    const auto flat = [](int side, Color color) {
+        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+        c.fill(toQRgb(color));
+        m.fill(toQRgb(clBlack));
+        return formats::storedImageOf(IconImage(c, m));
+    };
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(formats::composeIcoFile(
+        std::vector<formats::StoredIcoImage>{flat(16, clBlue), flat(20, clRed), flat(32, clGreen),
+                                             flat(48, clYellow), flat(64, clNavy)}));
+    f.close();
+    const std::vector<std::pair<int, Color>> expected{
+        {16, clBlue}, {20, clRed}, {32, clGreen}, {48, clYellow}, {64, clNavy}};
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "named at start" : "opened");
+        ScriptedWindow s(atStart ? QStringList{QStringLiteral("iconedit"), path} : QStringList{});
+        if (!atStart) {
+            s.dialogs->answer = path;
+            s.w.BuOpenClick();
+        }
+        ASSERT_EQ(s.w.Strip->count(), int(expected.size()));
+        for (int i = 0; i < s.w.Strip->count(); ++i) {
+            const QImage picture = s.w.Strip->entry(i).picture;
+            const auto [side, color] = expected[std::size_t(i)];
+            EXPECT_EQ(picture.size(), QSize(side, side)) << i;
+            EXPECT_EQ(picture.pixel(side / 2, side / 2), toQRgb(color)) << i;
+        }
+    }
+}
