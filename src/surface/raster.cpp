@@ -42,17 +42,30 @@ void Raster::setImage(const QImage& image) {
     image_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
+void Raster::setImageKeepingAlpha(const QImage& image) {
+    if (image.format() == QImage::Format_ARGB32)
+        image_ = image;
+    else
+        setImage(image);
+}
+
+void Raster::makeFullColour() {
+    ensure();
+    image_ = image_.convertToFormat(QImage::Format_ARGB32);
+}
+
 Color Raster::pixel(int x, int y) const {
     if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return kInvalidColor;
-    return fromQRgb(row(image_, y)[x]);
+    const QRgb p = row(image_, y)[x];
+    return isFullColour() ? fromArgb(p) : fromQRgb(p);
 }
 
 void Raster::setPixel(int x, int y, Color color) {
     ensure();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return;
-    row(image_, y)[x] = toQRgb(color);
+    row(image_, y)[x] = valueOf(color);
 }
 
 namespace {
@@ -93,7 +106,7 @@ void Raster::fillRects(std::span<const Rect> rects) {
     if (rects.empty())
         return;
     ensure();
-    const QRgb value = toQRgb(brushColor_);
+    const QRgb value = valueOf(brushColor_);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int width = image_.width(), height = image_.height();
@@ -105,12 +118,17 @@ template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // A see-through colour takes the pixels it covers; it does not tint what was there.
+    if (isFullColour())
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
     // the pixels its points name.
     painter.translate(-0.5, -0.5);
-    painter.setPen(
-        QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(toQColor(brushColor_));
+    const auto qColor = [this](Color c) {
+        return isFullColour() ? toQColorWithAlpha(c) : toQColor(c);
+    };
+    painter.setPen(QPen(qColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(qColor(brushColor_));
     paint(painter);
 }
 
@@ -137,7 +155,7 @@ void Raster::lineTo(int x, int y) {
     const int width = image_.width(), height = image_.height();
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const QRgb value = toQRgb(penColor_);
+    const QRgb value = valueOf(penColor_);
     int cx = from.x(), cy = from.y();
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
@@ -194,8 +212,8 @@ void Raster::floodFill(int x, int y, Color color) {
     const int w = image_.width(), h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h)
         return;
-    const QRgb target = toQRgb(color);
-    const QRgb paint = toQRgb(brushColor_);
+    const QRgb target = valueOf(color);
+    const QRgb paint = valueOf(brushColor_);
     if (row(image_, y)[x] != target || target == paint)
         return;
     // Span fill: paint the whole run of the target colour on a row, then look for runs that

@@ -7,6 +7,8 @@
 #include "formats/ico_writer.h"
 #include "history/scroll.h"
 #include "history/undo.h"
+#include "icon/full_colour_preview.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -149,10 +151,23 @@ void TZumbel::refresh() {
 }
 
 void TZumbel::UpdatePreview() {
+    if (edited_.chosenFull) {
+        icon::updateFullColourPreview(Image1->raster(), ImPre->raster(), layout());
+        return;
+    }
     icon::UpdatePreview(Image1->raster(), ImPre->raster(), layout());
 }
 
 void TZumbel::MakeIcon() {
+    if (edited_.chosenFull) {
+        // The icon as Windows draws it where it can blend, over the preview background.
+        const QImage pixels = icon::fullColourCells(Image1->raster(), layout());
+        const icon::IconParts parts = icon::fullColourParts(pixels);
+        ImAnd->raster().drawMask(parts.mask);
+        ImOr->raster().draw(parts.color);
+        ImIcon->showWithAlpha(pixels);
+        return;
+    }
     const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor, chosenSide());
     ImAnd->raster().drawMask(parts.mask);
     ImOr->raster().draw(parts.color);
@@ -174,7 +189,7 @@ void TZumbel::UpdateUndoTo() {
     const int side = newest ? newest->chosen : surface::kIconSide;
     placePreview(*ImUndoTo, side);
     history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster(),
-                          grid::layoutOfSide(side).value_or(grid::kIconLayout));
+                          grid::fullColourLayoutOfSide(side).value_or(grid::kIconLayout));
 }
 
 void TZumbel::BuUndoClick() {

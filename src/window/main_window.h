@@ -5,6 +5,7 @@
 #include "history/redo.h"
 #include "history/undo_states.h"
 #include "icon/edited_family.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/gesture.h"
@@ -161,6 +162,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     const icon::EditedFamily& editedFamily() const { return edited_; }
     // The grid shows another drawn size; not a step of the undo history.
     void chooseSize(int side);
+    // The grid shows a full-colour image (EditedFamily::full) at its own depth.
+    void chooseFullColour(std::size_t index);
+    // Every full-colour image as it would be saved now.
+    std::vector<icon::FullColourIcon> fullIconsNow() const;
     // The next larger (or smaller) entry of the strip of sizes.
     void chooseNextSize(bool larger);
     void chooseLargerSize();
@@ -204,6 +209,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     icon::EditedFamily editedNow() const;
     // A kept state of the sizes becomes the icon's; the grid already shows its chosen sheet.
     void takeEdited(icon::EditedFamily edited);
+    // The grid's raster goes back to the sheet of the image it shows.
+    void keepGridSheet();
     // Lays the grid, the previews and the strip out for the chosen size.
     void showChosenSize();
     // The grid, its overlay and the cell cursor take the chosen size's cells.

@@ -1,0 +1,77 @@
+#include "icon/full_colour_sheet.h"
+
+#include "formats/ico_full_colour.h"
+#include "surface/editor_error.h"
+
+#include <algorithm>
+
+namespace icon {
+
+bool isDrawnInFullColour(const IconMember& member) {
+    if (member.width != member.height || (member.depth < 8 && !member.png))
+        return false;
+    return std::ranges::find(grid::kFullColourSides, member.width) !=
+           std::end(grid::kFullColourSides);
+}
+
+QImage normalisedPixels(const QImage& pixels) {
+    QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(line[x]) == 0)
+                line[x] = 0;
+    }
+    return out;
+}
+
+std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family) {
+    std::vector<FullColourSize> sizes;
+    for (std::size_t i = 0; i < family.members.size(); ++i) {
+        const IconMember& m = family.members[i];
+        if (!isDrawnInFullColour(m) || !m.isRead())
+            continue;
+        try {
+            FullColourSize size{
+                i, m.width, m.depth, m.png, normalisedPixels(formats::decodeIcoImagePixels(m.data)),
+                {}};
+            surface::Raster sheet(grid::kSize, grid::kSize);
+            drawFullColourSheet(sheet, size.opened);
+            size.sheet = sheet.image();
+            sizes.push_back(std::move(size));
+        } catch (const surface::EditorError&) {
+            // Not decodable: it stays in the family as it was read.
+        }
+    }
+    return sizes;
+}
+
+void drawFullColourSheet(surface::Raster& image1, const QImage& pixels) {
+    const grid::CellLayout layout =
+        grid::fullColourLayoutOfSide(pixels.width()).value_or(grid::kIconLayout);
+    const surface::Color brush = image1.brushColor();
+    grid::drawGridOf(image1, layout);
+    image1.makeFullColour();
+    const QImage from = normalisedPixels(pixels);
+    const std::span<const grid::Rect> cells = grid::cellRects(layout);
+    for (int r = 0; r < layout.cells && r < from.height(); ++r)
+        for (int c = 0; c < layout.cells && c < from.width(); ++c) {
+            image1.setBrushColor(surface::fromArgb(from.pixel(c, r)));
+            const grid::Rect& cell = cells[std::size_t(layout.cellIndexOf(c, r))];
+            image1.fillRect(cell.left, cell.top, cell.right, cell.bottom);
+        }
+    image1.setBrushColor(brush);
+}
+
+QImage fullColourCells(const surface::Raster& image1, const grid::CellLayout& layout) {
+    QImage out(layout.cells, layout.cells, QImage::Format_ARGB32);
+    const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
+    for (int r = 0; r < layout.cells; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(r));
+        for (int c = 0; c < layout.cells; ++c)
+            line[c] = surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]);
+    }
+    return out;
+}
+
+} // namespace icon
