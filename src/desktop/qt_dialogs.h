@@ -22,6 +22,9 @@ class QtDialogs : public Dialogs {
     std::optional<std::size_t> runReductionChooser(const std::vector<QImage>& results,
                                                    std::size_t selected,
                                                    const QString& note) override;
+    std::optional<QColor> runColourDialog(const QColor& initial, bool alpha) override;
+    OtherDepthsAnswer runOtherDepthsQuestion(const QString& text) override;
+    bool runReductionNotice(const QString& text) override;
 
   private:
     QPointer<QWidget> parent_;

@@ -116,20 +116,36 @@ void Raster::fillRects(std::span<const Rect> rects) {
 
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // A see-through colour takes the pixels it covers; it does not tint what was there.
-    if (isFullColour())
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
-    // the pixels its points name.
-    painter.translate(-0.5, -0.5);
-    const auto qColor = [this](Color c) {
-        return isFullColour() ? toQColorWithAlpha(c) : toQColor(c);
-    };
-    painter.setPen(QPen(qColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(qColor(brushColor_));
-    paint(painter);
+    // A full-colour raster is painted through a mask of two marks, then the marked pixels take
+    // the pen's and the brush's colour exactly: a painter would round see-through colours.
+    const bool full = isFullColour();
+    constexpr QRgb kPenMark = 0xFF000000u, kBrushMark = 0xFFFF0000u, kNoMark = 0xFFFFFFFFu;
+    QImage marks;
+    if (full) {
+        marks = QImage(image_.size(), QImage::Format_RGB32);
+        marks.fill(kNoMark);
+    }
+    {
+        QPainter painter(full ? &marks : &image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
+        // the pixels its points name.
+        painter.translate(-0.5, -0.5);
+        painter.setPen(QPen(full ? QColor::fromRgb(kPenMark) : toQColor(penColor_), penWidth_,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(full ? QColor::fromRgb(kBrushMark) : toQColor(brushColor_));
+        paint(painter);
+    }
+    if (!full)
+        return;
+    const QRgb pen = toArgb(penColor_), brush = toArgb(brushColor_);
+    for (int y = 0; y < image_.height(); ++y) {
+        const QRgb* mark = row(std::as_const(marks), y);
+        QRgb* line = row(image_, y);
+        for (int x = 0; x < image_.width(); ++x)
+            if (mark[x] != kNoMark)
+                line[x] = mark[x] == kBrushMark ? brush : pen;
+    }
 }
 
 void Raster::lineTo(int x, int y) {

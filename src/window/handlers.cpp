@@ -128,6 +128,11 @@ void TZumbel::ShapeMouseDown(int index) {
 }
 
 void TZumbel::STransparentMouseDown() {
+    if (erasesWithTransparent()) {
+        // In a 32-bit image the transparent swatch is the eraser: cells of alpha 0.
+        setCurrentColor(surface::argb(0, 0, 0, 0));
+        return;
+    }
     setTransparentColor(SaLMB->brushColor());
     refresh();
 }

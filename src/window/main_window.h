@@ -90,6 +90,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // number of the swatch pressed (1 to 16).
     void ShapeMouseDown(int index);
     void STransparentMouseDown();
+    // A press on the brush colour: in a full-colour image, Qt's colour dialog for any colour.
+    void SaLMBMouseDown();
     void Panel1Click();
     // Clicks on ImPre, ImAnd and ImIcon, and on the off-screen images.
     void ImPreClick();
@@ -209,6 +211,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     icon::EditedFamily editedNow() const;
     // A kept state of the sizes becomes the icon's; the grid already shows its chosen sheet.
     void takeEdited(icon::EditedFamily edited);
+    // Whether the transparent swatch paints alpha 0: while a 32-bit image is on the grid.
+    bool erasesWithTransparent() const;
+    // The swatches' hints say what a press does for the image on the grid.
+    void showColourHints();
+    // A picture from outside into the full-colour image on the grid, alpha kept.
+    void pasteFullColour(const QImage& pasted);
     // The grid's raster goes back to the sheet of the image it shows.
     void keepGridSheet();
     // Lays the grid, the previews and the strip out for the chosen size.

@@ -3,7 +3,6 @@
 #include "access/keyboard_access.h"
 #include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
-#include "icon/full_colour_icons.h"
 #include "icon/preview.h"
 #include "surface/palette.h"
 #include "widgets/grid_frame.h"
@@ -110,34 +109,6 @@ void TZumbel::chooseSize(int side) {
         setCurrentColor(surface::clBlack);
     showChosenSize();
     refresh();
-}
-
-void TZumbel::keepGridSheet() {
-    if (icon::DrawnSize* current = edited_.onGrid())
-        current->sheet = Image1->raster().image();
-    else if (icon::FullColourSize* full = edited_.fullOnGrid())
-        full->sheet = Image1->raster().image();
-    edited_.chosenFull.reset();
-}
-
-void TZumbel::chooseFullColour(std::size_t index) {
-    stripMark_.reset();
-    if (index >= edited_.full.size() || edited_.chosenFull == index) {
-        updateStrip();
-        return;
-    }
-    keepGridSheet();
-    edited_.chosen = edited_.full[index].side;
-    edited_.chosenFull = index;
-    applyLayout();
-    Image1->raster().setImageKeepingAlpha(edited_.full[index].sheet);
-    edited_.full[index].sheet = QImage();
-    showChosenSize();
-    refresh();
-}
-
-std::vector<icon::FullColourIcon> TZumbel::fullIconsNow() const {
-    return icon::fullColourIconsOf(edited_, Image1->raster());
 }
 
 void TZumbel::chooseNextSize(bool larger) {
@@ -274,6 +245,7 @@ void TZumbel::showChosenSize() {
         edited_.hasSeveralSizes()
             ? QCoreApplication::translate("Window", "Icon Preview, Right-Click for Sizes")
             : QCoreApplication::translate("Window", "Icon Preview"));
+    showColourHints();
     update();
 }
 
