@@ -155,20 +155,18 @@ QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIco
         // A drawn size standing in for a full-colour image replaces it once it is drawn on.
         const auto own = std::find_if(drawn.begin(), drawn.end(),
                                       [&](const DrawnIcon& d) { return d.member == i; });
-        if (own != drawn.end()) {
-            images.push_back(own->changed ? formats::storedImageOf(own->icon)
-                                          : storedMember(member));
-            continue;
-        }
+        // Another image of its size changed: this one would show the old picture.
         const bool replaced =
             !keepOthers && (std::any_of(drawn.begin(), drawn.end(),
                                         [&](const DrawnIcon& d) {
                                             return d.changed && member.isSquareOf(d.side);
                                         }) ||
                             std::any_of(full.begin(), full.end(), [&](const FullColourIcon& f) {
-                                return f.changed && member.isSquareOf(f.side);
+                                return f.changed && f.member != i && member.isSquareOf(f.side);
                             }));
-        if (!replaced)
+        if (own != drawn.end() && own->changed)
+            images.push_back(formats::storedImageOf(own->icon));
+        else if (!replaced)
             images.push_back(storedMember(member));
     }
     for (const DrawnIcon& d : drawn)

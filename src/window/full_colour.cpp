@@ -1,11 +1,14 @@
 // Images drawn at their own depth: choosing one, the colours drawn into it, the hints that say
 // how, and what Save asks before other depths of a size would show an old picture.
 #include "colour/full_colour_size.h"
+#include "colour/own_palette.h"
 #include "icon/full_colour_icons.h"
 #include "icon/full_colour_sheet.h"
+#include "icon/other_depths.h"
 #include "widgets/image_view.h"
 #include "widgets/shape.h"
 #include "window/main_window.h"
+#include "window/size_texts.h"
 
 #include <QCoreApplication>
 
@@ -87,6 +90,66 @@ void TZumbel::pasteFullColour(const QImage& pasted) {
     }
     icon::drawFullColourSheet(Image1->raster(), pixels);
     refresh();
+}
+
+namespace {
+
+// "The 32 × 32 at 32 bits"
+QString imageName(int side, int depth) {
+    icon::SizeEntry named;
+    named.width = named.height = side;
+    named.depth = depth;
+    return QCoreApplication::translate("Dialogs", "The %1 at %2")
+        .arg(sizeCaption(named), depthName(named));
+}
+
+} // namespace
+
+bool TZumbel::settleDepthsBeforeSave() {
+    const std::vector<icon::DrawnIcon> drawn = drawnIconsNow();
+    const std::vector<icon::FullColourIcon> full = fullIconsNow();
+    // An image of 256 colours that now has more loses some: the user is told before.
+    for (const icon::FullColourIcon& f : full)
+        if (f.changed && f.depth == 8 && !colour::keepsOwnColours(f.pixels) &&
+            !dialogs().confirmReduction(
+                QCoreApplication::translate(
+                    "Dialogs", "%1 has more colours than it can hold: Save reduces them to 256.")
+                    .arg(imageName(f.side, f.depth))))
+            return false;
+    const std::vector<icon::StaleImage> stale = icon::staleImagesOf(edited_, drawn, full);
+    if (stale.empty())
+        return true;
+    QStringList lines;
+    for (const icon::StaleImage& s : stale)
+        lines << (s.depth > s.changedDepth
+                      ? QCoreApplication::translate(
+                            "Dialogs",
+                            "%1 still shows the old picture, and Windows shows that one first.")
+                      : QCoreApplication::translate("Dialogs", "%1 still shows the old picture."))
+                     .arg(imageName(s.side, s.depth));
+    lines << QCoreApplication::translate(
+        "Dialogs", "Update them from the changed one, keep them as they are, or leave them out?");
+    switch (dialogs().askOtherDepths(lines.join(u'\n'))) {
+    case desktop::OtherDepthsAnswer::Cancel:
+        return false;
+    case desktop::OtherDepthsAnswer::LeaveOut:
+        keepOtherDepths_ = false;
+        return true;
+    case desktop::OtherDepthsAnswer::Keep:
+        keepOtherDepths_ = true;
+        return true;
+    case desktop::OtherDepthsAnswer::Update:
+        break;
+    }
+    // An update is a step of its own: Undo brings the old pictures back.
+    SaveUndo();
+    QImage gridSheet;
+    icon::updateStaleImages(edited_, drawn, full, stale, TransColor, &gridSheet);
+    if (!gridSheet.isNull())
+        Image1->raster().setImageKeepingAlpha(gridSheet);
+    keepOtherDepths_ = true;
+    refresh();
+    return true;
 }
 
 } // namespace window

@@ -216,7 +216,7 @@ void TZumbel::BuUndoClick() {
 
 void TZumbel::BuSaveClick() {
     const std::optional<QString> path = dialogs().saveFile();
-    if (!path)
+    if (!path || !settleDepthsBeforeSave())
         return;
     // Encoded first: an icon that is not there yet leaves the chosen file untouched.
     const QByteArray bytes = familyBytes(ImIcon->icon());

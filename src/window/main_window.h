@@ -211,6 +211,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     icon::EditedFamily editedNow() const;
     // A kept state of the sizes becomes the icon's; the grid already shows its chosen sheet.
     void takeEdited(icon::EditedFamily edited);
+    // Before Save: an image about to lose colours is named, and where other depths of a changed
+    // size still show the old picture, the user decides (update, keep, leave out); false when the
+    // save is cancelled.
+    bool settleDepthsBeforeSave();
     // Whether the transparent swatch paints alpha 0: while a 32-bit image is on the grid.
     bool erasesWithTransparent() const;
     // The swatches' hints say what a press does for the image on the grid.
@@ -280,6 +284,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     history::UndoStates<icon::EditedFamily> undoStates_;
     // The strip's entry marked, when it is no drawn size (an image the grid cannot draw).
     std::optional<std::size_t> stripMark_;
+    // The other depths of a changed size are kept when saved (the user's last answer), rather than
+    // left out.
+    bool keepOtherDepths_ = false;
     // The preview column's menu came from the keyboard as a context menu event: the menu key
     // that may follow it is no second request.
     bool panelMenuAnswered_ = false;

@@ -13,7 +13,7 @@ QByteArray TZumbel::cellsIconBytes() const {
 
 QByteArray TZumbel::familyBytes(const surface::IconImage& chosen) const {
     return icon::encodeEditedFamily(edited_.family, drawnIcons(chosen), edited_.enlarged,
-                                    fullIconsNow());
+                                    fullIconsNow(), keepOtherDepths_);
 }
 
 bool TZumbel::hasUnsavedChanges() const {

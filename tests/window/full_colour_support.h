@@ -97,3 +97,29 @@ inline int entryOf(const window::TZumbel& w, int side, int depth) {
 }
 
 } // namespace app_test
+
+namespace app_test {
+
+inline quint32 le32(const QByteArray& b, qsizetype at) {
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+}
+
+// Each image's data of an icon file, found through its directory, with its side.
+struct FileImage {
+    int side = 0;
+    QByteArray data;
+    bool operator==(const FileImage&) const = default;
+};
+inline std::vector<FileImage> fileImagesOf(const QByteArray& ico) {
+    std::vector<FileImage> images;
+    const int count = quint8(ico[4]) | quint8(ico[5]) << 8;
+    for (int i = 0; i < count; ++i) {
+        const int side = quint8(ico[6 + 16 * i]);
+        images.push_back({side == 0 ? 256 : side,
+                          ico.mid(le32(ico, 6 + 16 * i + 12), le32(ico, 6 + 16 * i + 8))});
+    }
+    return images;
+}
+
+} // namespace app_test
