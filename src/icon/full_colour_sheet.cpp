@@ -16,9 +16,10 @@ bool isDrawnInFullColour(const IconMember& member) {
 
 QImage normalisedPixels(const QImage& pixels) {
     QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (qAlpha(line[x]) == 0)
                 line[x] = 0;
     }
@@ -65,11 +66,22 @@ void drawFullColourSheet(surface::Raster& image1, const QImage& pixels) {
 
 QImage fullColourCells(const surface::Raster& image1, const grid::CellLayout& layout) {
     QImage out(layout.cells, layout.cells, QImage::Format_ARGB32);
-    const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
+    const QImage& image = image1.image();
+    const int last = layout.centreOf(layout.cells - 1);
+    if (!image1.isFullColour() || image.width() <= last || image.height() <= last) {
+        // Not drawn in full colour (yet): the cells as the raster reads them, opaque.
+        const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
+        for (int r = 0; r < layout.cells; ++r)
+            for (int c = 0; c < layout.cells; ++c)
+                out.setPixel(c, r, surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]));
+        return out;
+    }
+    // The cells hold their pixels as they are: read at each centre, a row at a time.
     for (int r = 0; r < layout.cells; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(r));
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(layout.centreOf(r)));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(r));
         for (int c = 0; c < layout.cells; ++c)
-            line[c] = surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]);
+            to[c] = from[layout.centreOf(c)];
     }
     return out;
 }

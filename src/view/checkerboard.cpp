@@ -17,10 +17,11 @@ template <typename Ground> QImage blended(const QImage& picture, Ground groundAt
     if (picture.format() != QImage::Format_ARGB32)
         return picture;
     QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < h; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < w; ++x)
             to[x] = blend(from[x], groundAt(x, y));
     }
     return out;
