@@ -270,9 +270,12 @@ TEST(FullColourSave, AnEightBitImageOfMoreColoursIsReducedOnlyAfterTheUserIsTold
     QGuiApplication::clipboard()->setImage(many);
     s.w.pasteIcon();
     s.dialogs->reductionNoticeAccepted = false;
+    s.dialogs->otherDepthsAnswer = OtherDepthsAnswer::Keep;
     const QString saved = d.filePath(QStringLiteral("saved.ico"));
     EXPECT_TRUE(savedBytes(s, saved).isEmpty());
     ASSERT_EQ(s.dialogs->reductionNotices.size(), 1);
+    // Told first: nothing is asked or written when the user stops there.
+    EXPECT_TRUE(s.dialogs->otherDepthsAsked.isEmpty());
     EXPECT_EQ(s.dialogs->reductionNotices.front(),
               QStringLiteral("The 32 × 32 at 256 colours has more colours than it can hold: Save "
                              "reduces them to 256."));

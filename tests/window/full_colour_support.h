@@ -113,8 +113,10 @@ struct FileImage {
 };
 inline std::vector<FileImage> fileImagesOf(const QByteArray& ico) {
     std::vector<FileImage> images;
+    if (ico.size() < 6)
+        return images;
     const int count = quint8(ico[4]) | quint8(ico[5]) << 8;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && 6 + 16 * (i + 1) <= ico.size(); ++i) {
         const int side = quint8(ico[6 + 16 * i]);
         images.push_back({side == 0 ? 256 : side,
                           ico.mid(le32(ico, 6 + 16 * i + 12), le32(ico, 6 + 16 * i + 8))});
