@@ -6,7 +6,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
   libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-utils fonts-liberation
   fonts-dejavu-core imagemagick python3 python3-pil desktop-file-utils appstream dpkg-dev file
   xdotool weston qt6-wayland dbus at-spi2-core python3-pyatspi lintian libqt6svg6 icoutils
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gcc-mingw-w64-x86-64 wine64"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
