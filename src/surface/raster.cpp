@@ -86,7 +86,10 @@ void fillOne(uchar* bits, qsizetype stride, int width, int height, QRgb value, R
     const QRgb quad[4] = {value, value, value, value};
     for (int y = r.top; y < r.bottom; ++y) {
         QRgb* from = reinterpret_cast<QRgb*>(bits + y * stride) + r.left;
-        if (n >= 4 && n <= 8) {
+        if (n == 3) {
+            // The cell of a 64 × 64: three stores.
+            from[0] = from[1] = from[2] = value;
+        } else if (n >= 4 && n <= 8) {
             // A cell's seven pixels: two overlapping stores beat a loop set up for long rows.
             std::memcpy(from, quad, sizeof quad);
             std::memcpy(from + n - 4, quad, sizeof quad);
