@@ -567,6 +567,38 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Die transparente Farbe wird %1, die Farbe, die dieses Bild am wenigsten braucht, damit keine seiner Farben verloren geht.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Aus dem geänderten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>So lassen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Das Bild %1 mit %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 hat mehr Farben, als es fassen kann: Speichern verringert sie auf 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 zeigt noch das alte Bild, und Windows zeigt dieses zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 zeigt noch das alte Bild.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Aus dem geänderten aktualisieren, so lassen oder weglassen?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -853,6 +885,14 @@ transparente Farbe, wie der Editor es beim Öffnen tut.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Symbolvorschau, Rechtsklick für Größen</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Pinselfarbe – hier klicken für jede beliebige Farbe</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparent – klicken, um durchsichtig zu malen (Alpha 0)</translation>
     </message>
 </context>
 </TS>

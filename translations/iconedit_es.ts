@@ -564,6 +564,38 @@ como hace el editor al abrirla.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>El color transparente pasa a ser %1, el color que esta imagen menos necesita, para que no se pierda ninguno de sus colores.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Actualizarlas a partir de la modificada</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Dejarlas como están</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Omitirlas</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>La imagen de %1 con %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 tiene más colores de los que admite: al guardar se reducen a 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 todavía muestra el dibujo antiguo, y Windows muestra esa primero.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 todavía muestra el dibujo antiguo.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>¿Actualizarlas a partir de la modificada, dejarlas como están u omitirlas?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -850,6 +882,14 @@ como hace el editor al abrirla.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Vista previa del icono, clic derecho para los tamaños</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Color del pincel; haga clic aquí para elegir cualquier color</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparente; haga clic para pintar transparente (alfa 0)</translation>
     </message>
 </context>
 </TS>

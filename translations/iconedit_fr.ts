@@ -569,6 +569,38 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>La couleur transparente devient %1, la couleur dont cette image a le moins besoin, afin qu&apos;aucune de ses couleurs ne soit perdue.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Les mettre à jour d’après celle modifiée</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Les garder telles quelles</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Les omettre</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>L’image %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 a plus de couleurs qu’elle ne peut en contenir : l’enregistrement les réduit à 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 montre encore l’ancien dessin, et Windows montre celle-là en premier.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 montre encore l’ancien dessin.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Les mettre à jour d’après celle modifiée, les garder telles quelles ou les omettre ?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -855,6 +887,14 @@ moins besoin, comme le fait l&apos;éditeur quand il en ouvre une.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Aperçu de l&apos;icône, clic droit pour les tailles</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Couleur du pinceau, cliquer ici pour n’importe quelle couleur</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparent, cliquer pour peindre transparent (alpha 0)</translation>
     </message>
 </context>
 </TS>

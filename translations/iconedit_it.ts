@@ -564,6 +564,38 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Il colore trasparente diventa %1, il colore di cui questa immagine ha meno bisogno, perché nessuno dei suoi colori vada perso.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Aggiornarle da quella modificata</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Lasciarle come sono</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Ometterle</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>L’immagine %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 ha più colori di quanti ne possa contenere: il salvataggio li riduce a 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 mostra ancora il vecchio disegno, e Windows mostra quella per prima.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 mostra ancora il vecchio disegno.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Aggiornarle da quella modificata, lasciarle come sono o ometterle?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -850,6 +882,14 @@ meno bisogno, come fa l&apos;editor quando ne apre una.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Anteprima dell&apos;icona, clic destro per le dimensioni</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Colore del pennello, fare clic qui per qualsiasi colore</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Trasparente, fare clic per dipingere trasparente (alfa 0)</translation>
     </message>
 </context>
 </TS>

@@ -565,6 +565,38 @@ najmniej, tak jak edytor robi przy otwieraniu.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Kolorem przezroczystym staje się %1, kolor najmniej potrzebny temu obrazowi, aby żaden z jego kolorów nie zginął.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Zaktualizuj je na podstawie zmienionego</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Zachowaj je bez zmian</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Pomiń je</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Obraz %1 o głębi %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 ma więcej kolorów, niż może pomieścić: zapis zmniejszy je do 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 wciąż pokazuje stary rysunek, a Windows pokazuje go jako pierwszy.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 wciąż pokazuje stary rysunek.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Zaktualizować je na podstawie zmienionego, zachować bez zmian czy pominąć?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -853,6 +885,14 @@ najmniej, tak jak edytor robi przy otwieraniu.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Podgląd ikony, prawy przycisk: rozmiary</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Kolor pędzla, kliknij tutaj, aby wybrać dowolny kolor</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Przezroczysty, kliknij, aby malować przezroczyście (alfa 0)</translation>
     </message>
 </context>
 </TS>

@@ -570,6 +570,38 @@ as the editor does when it opens one.
         <source>The transparent colour becomes %1, the colour this picture needs least, so that none of its colours is lost.</source>
         <translation>Прозрачным цветом становится %1 — цвет, который этому изображению нужен меньше всего, чтобы ни один из его цветов не потерялся.</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Обновить их по изменённому</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Не сохранять их</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Изображение %1, %2,</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 содержит больше цветов, чем может вместить: при сохранении их станет 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 всё ещё показывает старый рисунок, и Windows показывает его первым.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 всё ещё показывает старый рисунок.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Обновить их по изменённому, оставить как есть или не сохранять?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -858,6 +890,14 @@ as the editor does when it opens one.
     <message>
         <source>Icon Preview, Right-Click for Sizes</source>
         <translation>Образец значка, правый щелчок — размеры</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Цвет кисти, щёлкните здесь для любого цвета</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Прозрачный, щёлкните, чтобы рисовать прозрачным (альфа 0)</translation>
     </message>
 </context>
 </TS>
