@@ -223,6 +223,8 @@ int main(int argc, char** argv) {
                             {"BM_Floor_DeviceCopy", ""},
                             {"BM_FamilyOpenSave", "BM_Floor_FamilyBytes"},
                             {"BM_Floor_FamilyBytes", ""},
+                            {"BM_FullColour64_Stroke", "BM_Sixteen32_Stroke"},
+                            {"BM_FullColour64_Fill", "BM_Sixteen32_Fill"},
                             {"BM_", "BM_Floor_RasterCopy"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

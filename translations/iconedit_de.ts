@@ -711,6 +711,38 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
         <source>Write the program without its signature, to be signed again</source>
         <translation>Das Programm ohne seine Signatur schreiben, um es erneut zu signieren</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Aus dem geänderten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>So lassen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Das Bild %1 mit %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 hat mehr Farben, als es fassen kann: Speichern verringert sie auf 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 zeigt noch das alte Bild, und Windows zeigt dieses zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 zeigt noch das alte Bild.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Aus dem geänderten aktualisieren, so lassen oder weglassen?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1105,6 +1137,14 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Gegen den Uhrzeigersinn drehen (Strg+Umschalt+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Pinselfarbe – hier klicken für jede beliebige Farbe</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparent – klicken, um durchsichtig zu malen (Alpha 0)</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@ firmados sin --unsigned y los de 16 bits.
         <source>Write the program without its signature, to be signed again</source>
         <translation>Escribir el programa sin su firma, para firmarlo de nuevo</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Actualizarlas a partir de la modificada</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Dejarlas como están</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Omitirlas</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>La imagen de %1 con %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 tiene más colores de los que admite: al guardar se reducen a 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 todavía muestra el dibujo antiguo, y Windows muestra esa primero.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 todavía muestra el dibujo antiguo.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>¿Actualizarlas a partir de la modificada, dejarlas como están u omitirlas?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1100,6 +1132,14 @@ firmados sin --unsigned y los de 16 bits.
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Girar en sentido antihorario (Ctrl+Mayús+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Color del pincel; haga clic aquí para elegir cualquier color</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparente; haga clic para pintar transparente (alfa 0)</translation>
     </message>
 </context>
 </TS>

@@ -712,6 +712,38 @@ les programmes signés sans --unsigned et les programmes 16 bits.
         <source>Write the program without its signature, to be signed again</source>
         <translation>Écrire le programme sans sa signature, à signer à nouveau</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Les mettre à jour d’après celle modifiée</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Les garder telles quelles</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Les omettre</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>L’image %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 a plus de couleurs qu’elle ne peut en contenir : l’enregistrement les réduit à 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 montre encore l’ancien dessin, et Windows montre celle-là en premier.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 montre encore l’ancien dessin.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Les mettre à jour d’après celle modifiée, les garder telles quelles ou les omettre ?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1106,6 +1138,14 @@ les programmes signés sans --unsigned et les programmes 16 bits.
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Pivoter dans le sens antihoraire (Ctrl+Maj+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Couleur du pinceau, cliquer ici pour n’importe quelle couleur</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparent, cliquer pour peindre transparent (alpha 0)</translation>
     </message>
 </context>
 </TS>

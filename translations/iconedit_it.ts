@@ -706,6 +706,38 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
         <source>Write the program without its signature, to be signed again</source>
         <translation>Scrivi il programma senza la firma, da firmare di nuovo</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Aggiornarle da quella modificata</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Lasciarle come sono</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Ometterle</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>L’immagine %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 ha più colori di quanti ne possa contenere: il salvataggio li riduce a 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 mostra ancora il vecchio disegno, e Windows mostra quella per prima.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 mostra ancora il vecchio disegno.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Aggiornarle da quella modificata, lasciarle come sono o ometterle?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1100,6 +1132,14 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Ruota in senso antiorario (Ctrl+Maiusc+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Colore del pennello, fare clic qui per qualsiasi colore</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Trasparente, fare clic per dipingere trasparente (alfa 0)</translation>
     </message>
 </context>
 </TS>

@@ -707,6 +707,38 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
         <source>Write the program without its signature, to be signed again</source>
         <translation>Zapisz program bez podpisu, do ponownego podpisania</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Zaktualizuj je na podstawie zmienionego</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Zachowaj je bez zmian</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Pomiń je</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Obraz %1 o głębi %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 ma więcej kolorów, niż może pomieścić: zapis zmniejszy je do 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 wciąż pokazuje stary rysunek, a Windows pokazuje go jako pierwszy.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 wciąż pokazuje stary rysunek.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Zaktualizować je na podstawie zmienionego, zachować bez zmian czy pominąć?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1103,6 +1135,14 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Obróć w lewo (Ctrl+Shift+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Kolor pędzla, kliknij tutaj, aby wybrać dowolny kolor</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Przezroczysty, kliknij, aby malować przezroczyście (alfa 0)</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@ e programas de 16 bits.
         <source>Write the program without its signature, to be signed again</source>
         <translation>Gravar o programa sem a assinatura, para ser assinado de novo</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Atualizá-las a partir da alterada</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Mantê-las como estão</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Deixá-las de fora</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>A imagem %1 com %2</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 tem mais cores do que comporta: salvar as reduz a 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 ainda mostra o desenho antigo, e o Windows mostra essa primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 ainda mostra o desenho antigo.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Atualizá-las a partir da alterada, mantê-las como estão ou deixá-las de fora?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1100,6 +1132,14 @@ e programas de 16 bits.
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Girar no sentido anti-horário (Ctrl+Shift+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Cor do pincel, clique aqui para qualquer cor</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Transparente, clique para pintar transparente (alfa 0)</translation>
     </message>
 </context>
 </TS>

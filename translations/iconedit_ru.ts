@@ -712,6 +712,38 @@ PROGRAM заменяется так же, как файлы значков, с �
         <source>Write the program without its signature, to be signed again</source>
         <translation>Записать программу без подписи, чтобы подписать её заново</translation>
     </message>
+    <message>
+        <source>Update Them from the Changed One</source>
+        <translation>Обновить их по изменённому</translation>
+    </message>
+    <message>
+        <source>Keep Them as They Are</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Не сохранять их</translation>
+    </message>
+    <message>
+        <source>The %1 at %2</source>
+        <translation>Изображение %1, %2,</translation>
+    </message>
+    <message>
+        <source>%1 has more colours than it can hold: Save reduces them to 256.</source>
+        <translation>%1 содержит больше цветов, чем может вместить: при сохранении их станет 256.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture, and Windows shows that one first.</source>
+        <translation>%1 всё ещё показывает старый рисунок, и Windows показывает его первым.</translation>
+    </message>
+    <message>
+        <source>%1 still shows the old picture.</source>
+        <translation>%1 всё ещё показывает старый рисунок.</translation>
+    </message>
+    <message>
+        <source>Update them from the changed one, keep them as they are, or leave them out?</source>
+        <translation>Обновить их по изменённому, оставить как есть или не сохранять?</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1108,6 +1140,14 @@ PROGRAM заменяется так же, как файлы значков, с �
     <message>
         <source>Rotate Counter-Clockwise (Ctrl+Shift+R)</source>
         <translation>Повернуть против часовой стрелки (Ctrl+Shift+R)</translation>
+    </message>
+    <message>
+        <source>Brush Color, Click Here for Any Color</source>
+        <translation>Цвет кисти, щёлкните здесь для любого цвета</translation>
+    </message>
+    <message>
+        <source>Transparent, Click to Paint See-Through (Alpha 0)</source>
+        <translation>Прозрачный, щёлкните, чтобы рисовать прозрачным (альфа 0)</translation>
     </message>
 </context>
 </TS>

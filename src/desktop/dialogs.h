@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -11,6 +12,8 @@ namespace desktop {
 
 // What the user answers when closing would lose changes.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
+// What Save does with the other depths of a size where only some of its images changed.
+enum class OtherDepthsAnswer { Update, Keep, LeaveOut, Cancel };
 
 // Where the user saves an icon that was opened from a program or library.
 enum class SaveTarget { IntoProgram, IconFile, Cancel };
@@ -76,7 +79,32 @@ class Dialogs {
     // signed again); true when the user agrees.
     bool askLeaveSignatureOut(const QString& program) { return runUnsignedQuestion(program); }
 
+    // Qt's colour dialog starting at `initial`, with an alpha channel when `alpha`: the colour
+    // chosen, or nothing when the user cancels.
+    std::optional<QColor> chooseColour(const QColor& initial, bool alpha) {
+        return runColourDialog(initial, alpha);
+    }
+    // Says `text` (which sizes show an old picture at other depths) and waits for the answer.
+    OtherDepthsAnswer askOtherDepths(const QString& text) { return runOtherDepthsQuestion(text); }
+    // Says `text` (an image is about to lose colours) and waits: false when the user cancels.
+    bool confirmReduction(const QString& text) { return runReductionNotice(text); }
+
   protected:
+    // Without a dialog of its own, a colour is never chosen, the other depths of a changed size
+    // are left out and a reduction goes ahead.
+    virtual std::optional<QColor> runColourDialog(const QColor& initial, bool alpha) {
+        (void)initial;
+        (void)alpha;
+        return std::nullopt;
+    }
+    virtual OtherDepthsAnswer runOtherDepthsQuestion(const QString& text) {
+        (void)text;
+        return OtherDepthsAnswer::LeaveOut;
+    }
+    virtual bool runReductionNotice(const QString& text) {
+        (void)text;
+        return true;
+    }
     virtual std::optional<QString> runOpenDialog(const QString& initialDir) = 0;
     virtual std::optional<QString> runSaveDialog(const QString& proposedName) = 0;
     virtual void report(const QString& title, const QString& text) = 0;

@@ -7,8 +7,13 @@
 #include "desktop/save_changes_question.h"
 #include "desktop/save_target_question.h"
 
+#include "desktop/identity.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace desktop {
 
@@ -64,6 +69,42 @@ bool QtDialogs::runUnsignedQuestion(const QString& program) {
     const auto box = makeUnsignedBox(parent_, program);
     box->exec();
     return unsignedAnswerOf(*box, box->clickedButton());
+}
+
+std::optional<QColor> QtDialogs::runColourDialog(const QColor& initial, bool alpha) {
+    const QColor chosen = QColorDialog::getColor(initial, parent_, QString(),
+                                                 alpha ? QColorDialog::ShowAlphaChannel
+                                                       : QColorDialog::ColorDialogOptions());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+OtherDepthsAnswer QtDialogs::runOtherDepthsQuestion(const QString& text) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::Cancel, parent_);
+    QPushButton* update =
+        box.addButton(QCoreApplication::translate("Dialogs", "Update Them from the Changed One"),
+                      QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(
+        QCoreApplication::translate("Dialogs", "Keep Them as They Are"), QMessageBox::AcceptRole);
+    QPushButton* leave = box.addButton(QCoreApplication::translate("Dialogs", "Leave Them Out"),
+                                       QMessageBox::DestructiveRole);
+    box.setDefaultButton(update);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == update)
+        return OtherDepthsAnswer::Update;
+    if (box.clickedButton() == keep)
+        return OtherDepthsAnswer::Keep;
+    if (box.clickedButton() == leave)
+        return OtherDepthsAnswer::LeaveOut;
+    return OtherDepthsAnswer::Cancel;
+}
+
+bool QtDialogs::runReductionNotice(const QString& text) {
+    QMessageBox box(QMessageBox::Information, applicationTitle(), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    return box.exec() == QMessageBox::Ok;
 }
 
 } // namespace desktop

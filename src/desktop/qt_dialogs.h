@@ -24,6 +24,9 @@ class QtDialogs : public Dialogs {
                                                    const QString& note) override;
     SaveTarget runSaveTargetQuestion(const QString& program, const QString& iconName) override;
     bool runUnsignedQuestion(const QString& program) override;
+    std::optional<QColor> runColourDialog(const QColor& initial, bool alpha) override;
+    OtherDepthsAnswer runOtherDepthsQuestion(const QString& text) override;
+    bool runReductionNotice(const QString& text) override;
 
   private:
     QPointer<QWidget> parent_;

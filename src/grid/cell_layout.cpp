@@ -21,10 +21,10 @@ struct Tables {
 };
 
 const Tables& tablesOf(const CellLayout& layout) {
-    static const std::array<Tables, std::size(kDrawnSides)> all = [] {
-        std::array<Tables, std::size(kDrawnSides)> made;
+    static const std::array<Tables, std::size(kFullColourSides)> all = [] {
+        std::array<Tables, std::size(kFullColourSides)> made;
         for (std::size_t k = 0; k < made.size(); ++k) {
-            const CellLayout l = *layoutOfSide(kDrawnSides[k]);
+            const CellLayout l = *fullColourLayoutOfSide(kFullColourSides[k]);
             made[k].cells = buildRects(l, [](int x, int y, int p) {
                 return Rect{x + 1, y + 1, x + p, y + p};
             });
@@ -35,7 +35,7 @@ const Tables& tablesOf(const CellLayout& layout) {
         return made;
     }();
     for (std::size_t k = 0; k < all.size(); ++k)
-        if (*layoutOfSide(kDrawnSides[k]) == layout)
+        if (*fullColourLayoutOfSide(kFullColourSides[k]) == layout)
             return all[k];
     static const Tables none;
     return none;
@@ -138,7 +138,8 @@ std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
     const QImage& image = picture.image();
     // Read a row at a time where every centre lies on the picture; pixel by pixel otherwise.
     const int last = layout.centreOf(layout.cells - 1);
-    const bool whole = !picture.isEmpty() && image.format() == QImage::Format_RGB32 &&
+    const bool full = picture.isFullColour();
+    const bool whole = !picture.isEmpty() && (image.format() == QImage::Format_RGB32 || full) &&
                        image.width() > last && image.height() > last;
     for (int r = 0; r < layout.cells; ++r) {
         const auto* line =
@@ -146,8 +147,9 @@ std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
                   : nullptr;
         for (int c = 0; c < layout.cells; ++c)
             colours[static_cast<std::size_t>(layout.cellIndexOf(c, r))] =
-                line ? surface::fromQRgb(line[layout.centreOf(c)])
-                     : picture.pixel(layout.centreOf(c), layout.centreOf(r));
+                !line  ? picture.pixel(layout.centreOf(c), layout.centreOf(r))
+                : full ? surface::fromArgb(line[layout.centreOf(c)])
+                       : surface::fromQRgb(line[layout.centreOf(c)]);
     }
     return colours;
 }

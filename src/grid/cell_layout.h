@@ -48,7 +48,8 @@ struct CellLayout {
 // The 32 x 32, exactly as the grid has always been.
 inline constexpr CellLayout kIconLayout{};
 
-// The layout of a side the grid can draw (16, 24, 32 or 48); nothing for any other.
+// The layout of a side the grid can draw a 16-colour image of (16, 24, 32 or 48); nothing for any
+// other.
 constexpr std::optional<CellLayout> layoutOfSide(int side) {
     switch (side) {
     case 16:
@@ -64,8 +65,18 @@ constexpr std::optional<CellLayout> layoutOfSide(int side) {
     }
 }
 
-// Every side the grid can draw, smallest first.
+// Every side the grid draws a 16-colour image of, smallest first.
 inline constexpr int kDrawnSides[] = {16, 24, 32, 48};
+// Every side the grid draws a full-colour image of, at its own depth.
+inline constexpr int kFullColourSides[] = {16, 24, 32, 48, 64};
+
+// The layout of a side the grid can draw a full-colour image of: those of layoutOfSide, and
+// 64 in cells of 4 pixels on the same area.
+constexpr std::optional<CellLayout> fullColourLayoutOfSide(int side) {
+    if (side == 64)
+        return CellLayout{64, 4, 0};
+    return layoutOfSide(side);
+}
 
 // The insides of a layout's cells on the editing raster, in cell-index order (for the 32 x 32,
 // CellRect), and the edge-to-edge blocks on the overlay, one pixel lower (OvrRect); built once.

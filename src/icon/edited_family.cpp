@@ -1,7 +1,9 @@
 #include "icon/edited_family.h"
 
+#include "formats/ico_full_colour.h"
 #include "formats/ico_writer.h"
 #include "icon/clipboard_image.h"
+#include "icon/depth_encoding.h"
 #include "icon/family_sizes.h"
 #include "icon/preview.h"
 #include "icon/stored_member.h"
@@ -25,8 +27,26 @@ const DrawnSize* EditedFamily::drawnOf(int side) const {
     return const_cast<EditedFamily*>(this)->drawnOf(side);
 }
 
+DrawnSize* EditedFamily::onGrid() {
+    return chosenFull ? nullptr : drawnOf(chosen);
+}
+
+const DrawnSize* EditedFamily::onGrid() const {
+    return const_cast<EditedFamily*>(this)->onGrid();
+}
+
+FullColourSize* EditedFamily::fullOnGrid() {
+    return chosenFull && *chosenFull < full.size() ? &full[*chosenFull] : nullptr;
+}
+
+bool EditedFamily::standsIn(const DrawnSize& drawn) const {
+    return drawn.member && std::any_of(full.begin(), full.end(), [&](const FullColourSize& f) {
+               return f.member == *drawn.member;
+           });
+}
+
 bool EditedFamily::hasSeveralSizes() const {
-    return drawn.size() > 1 || !enlarged.empty() || !family.isGridAlone();
+    return drawn.size() > 1 || !enlarged.empty() || !family.isGridAlone() || !full.empty();
 }
 
 void drawSheet(surface::Raster& image1, const IconImage& icon, surface::Color transColor) {
@@ -70,7 +90,9 @@ EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
         }
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < edited.family.members.size(); ++i)
-            if (edited.family.members[i].isSquareOf(side))
+            if (edited.family.members[i].isSquareOf(side) &&
+                (edited.family.members[i].depth <= 4 ||
+                 !isDrawnInFullColour(edited.family.members[i])))
                 candidates.push_back(i);
         std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
             auto rank = [&](std::size_t i) {
@@ -93,6 +115,9 @@ EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
             }
         }
     }
+    // An icon of one image is the grid's 32 × 32 alone, saved exactly as such.
+    if (!edited.family.isGridAlone())
+        edited.full = fullColourSizesOf(edited.family);
     return edited;
 }
 
@@ -112,25 +137,36 @@ std::optional<int> enlargementSource(const EditedFamily& edited, int side) {
 }
 
 QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIcon> drawn,
-                              std::span<const EnlargedSize> enlarged) {
+                              std::span<const EnlargedSize> enlarged,
+                              std::span<const FullColourIcon> full, bool keepOthers) {
     if (drawn.size() == 1 && drawn.front().side == surface::kIconSide && enlarged.empty() &&
-        family.isGridAlone())
+        family.isGridAlone() && full.empty())
         return formats::encodeIco(drawn.front().icon);
     std::vector<formats::StoredIcoImage> images;
     images.reserve(family.members.size() + drawn.size() + enlarged.size());
     for (std::size_t i = 0; i < family.members.size(); ++i) {
         const IconMember& member = family.members[i];
-        const auto own = std::find_if(drawn.begin(), drawn.end(),
-                                      [&](const DrawnIcon& d) { return d.member == i; });
-        if (own != drawn.end()) {
-            images.push_back(own->changed ? formats::storedImageOf(own->icon)
-                                          : storedMember(member));
+        const auto ownFull = std::find_if(full.begin(), full.end(),
+                                          [&](const FullColourIcon& f) { return f.member == i; });
+        if (ownFull != full.end() && ownFull->changed) {
+            images.push_back(storedAtDepth(ownFull->pixels, ownFull->depth, ownFull->png));
             continue;
         }
-        const bool replaced = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnIcon& d) {
-            return d.changed && member.isSquareOf(d.side);
-        });
-        if (!replaced)
+        // A drawn size standing in for a full-colour image replaces it once it is drawn on.
+        const auto own = std::find_if(drawn.begin(), drawn.end(),
+                                      [&](const DrawnIcon& d) { return d.member == i; });
+        // Another image of its size changed: this one would show the old picture.
+        const bool replaced =
+            !keepOthers && (std::any_of(drawn.begin(), drawn.end(),
+                                        [&](const DrawnIcon& d) {
+                                            return d.changed && member.isSquareOf(d.side);
+                                        }) ||
+                            std::any_of(full.begin(), full.end(), [&](const FullColourIcon& f) {
+                                return f.changed && f.member != i && member.isSquareOf(f.side);
+                            }));
+        if (own != drawn.end() && own->changed)
+            images.push_back(formats::storedImageOf(own->icon));
+        else if (!replaced)
             images.push_back(storedMember(member));
     }
     for (const DrawnIcon& d : drawn)
@@ -172,12 +208,29 @@ void removeMember(EditedFamily& edited, std::size_t index) {
     shift(family.gridMember);
     for (DrawnSize& d : edited.drawn)
         shift(d.member);
+    // A full-colour image goes with its member; the one on the grid stays chosen by place.
+    for (std::size_t k = edited.full.size(); k-- > 0;) {
+        FullColourSize& f = edited.full[k];
+        if (f.member == index) {
+            edited.full.erase(edited.full.begin() + std::ptrdiff_t(k));
+            if (edited.chosenFull == k)
+                edited.chosenFull.reset();
+            else if (edited.chosenFull && *edited.chosenFull > k)
+                --*edited.chosenFull;
+        } else if (f.member > index) {
+            --f.member;
+        }
+    }
 }
 
 bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
     if (a.chosen != b.chosen || a.enlarged != b.enlarged || a.drawn.size() != b.drawn.size() ||
-        a.family.members.size() != b.family.members.size())
+        a.family.members.size() != b.family.members.size() || a.chosenFull != b.chosenFull ||
+        a.full.size() != b.full.size())
         return false;
+    for (std::size_t i = 0; i < a.full.size(); ++i)
+        if (a.full[i].member != b.full[i].member || a.full[i].sheet != b.full[i].sheet)
+            return false;
     for (std::size_t i = 0; i < a.drawn.size(); ++i)
         if (a.drawn[i].side != b.drawn[i].side || a.drawn[i].member != b.drawn[i].member ||
             a.drawn[i].sheet != b.drawn[i].sheet)
@@ -188,16 +241,42 @@ bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
     return true;
 }
 
-std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn) {
+std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn,
+                                     std::span<const FullColourIcon> full) {
     std::vector<SizeEntry> entries;
+    const auto isFull = [&](std::size_t member) {
+        return std::any_of(full.begin(), full.end(),
+                           [&](const FullColourIcon& f) { return f.member == member; });
+    };
+    const auto fullChanged = [&](std::size_t member) {
+        return std::any_of(full.begin(), full.end(), [&](const FullColourIcon& f) {
+            return f.member == member && f.changed;
+        });
+    };
+    const auto standInChanged = [&](std::size_t member) {
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&](const DrawnIcon& d) { return d.member == member && d.changed; });
+    };
+    // A drawn size standing in for a full-colour image shows once it was drawn on (and the image
+    // was not): then Save writes it in the image's place.
     for (const DrawnIcon& d : drawn)
-        entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon});
+        if (!d.member || !isFull(*d.member) || (d.changed && !fullChanged(*d.member)))
+            entries.push_back(
+                {SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon, std::nullopt, false});
+    for (std::size_t k = 0; k < full.size(); ++k) {
+        const FullColourIcon& f = full[k];
+        if (standInChanged(f.member) && !f.changed)
+            continue;
+        entries.push_back({SizeEntry::Kind::Drawn, f.side, f.side, f.depth, f.png, f.member,
+                           surface::IconImage(f.pixels, QImage()), k, f.changed});
+    }
     for (std::size_t i = 0; i < edited.family.members.size(); ++i) {
         const IconMember& m = edited.family.members[i];
-        if (std::any_of(drawn.begin(), drawn.end(),
-                        [&](const DrawnIcon& d) { return d.member == i; }))
+        if (isFull(i) || std::any_of(drawn.begin(), drawn.end(),
+                                     [&](const DrawnIcon& d) { return d.member == i; }))
             continue;
-        entries.push_back({SizeEntry::Kind::Kept, m.width, m.height, m.depth, m.png, i, {}});
+        entries.push_back(
+            {SizeEntry::Kind::Kept, m.width, m.height, m.depth, m.png, i, {}, std::nullopt, false});
     }
     for (const EnlargedSize& e : edited.enlarged) {
         const auto source = std::find_if(drawn.begin(), drawn.end(),
@@ -205,7 +284,7 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
         if (source != drawn.end())
             entries.push_back({SizeEntry::Kind::Enlarged, e.side, e.side,
                                e.side == kLargestFamilySide ? 32 : 4, e.side == kLargestFamilySide,
-                               0, source->icon});
+                               0, source->icon, std::nullopt, false});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const SizeEntry& a, const SizeEntry& b) {
         return std::tuple(std::int64_t(a.width) * a.height, a.width, int(a.kind)) <
@@ -214,9 +293,47 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
     return entries;
 }
 
+bool isRemovable(const EditedFamily& edited, const SizeEntry& entry) {
+    if (entry.kind != SizeEntry::Kind::Drawn)
+        return true;
+    if (!entry.full)
+        return entry.width != surface::kIconSide;
+    const DrawnSize* grid = edited.drawnOf(surface::kIconSide);
+    return !grid || grid->member != entry.member;
+}
+
+bool isOnGrid(const EditedFamily& edited, std::size_t full) {
+    if (edited.chosenFull)
+        return *edited.chosenFull == full;
+    const DrawnSize* grid = edited.onGrid();
+    return grid && grid->member && full < edited.full.size() &&
+           edited.full[full].member == *grid->member;
+}
+
+std::optional<std::size_t> fullStoodInFor(const EditedFamily& edited, int side) {
+    const DrawnSize* drawn = edited.drawnOf(side);
+    if (!drawn || !drawn->member)
+        return std::nullopt;
+    for (std::size_t k = 0; k < edited.full.size(); ++k)
+        if (edited.full[k].member == *drawn->member)
+            return k;
+    return std::nullopt;
+}
+
 QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry) {
     switch (entry.kind) {
     case SizeEntry::Kind::Drawn:
+        if (entry.full) {
+            // What Save writes: the pixels as read while unchanged, else as the depth stores them.
+            if (!entry.changed || entry.depth == 32)
+                return entry.icon.color();
+            try {
+                return formats::decodeIcoImagePixels(
+                    storedAtDepth(entry.icon.color(), entry.depth, entry.png).data);
+            } catch (const surface::EditorError&) {
+                return entry.icon.color();
+            }
+        }
         return pictureWithAlpha(madeOfSize(entry.icon, entry.width));
     case SizeEntry::Kind::Enlarged:
         return pictureWithAlpha(enlargedFrom(entry.icon, entry.width));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/cell_layout.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "surface/icon_image.h"
@@ -41,9 +42,21 @@ struct EditedFamily {
     std::vector<DrawnSize> drawn{DrawnSize{}}; // smallest first
     std::vector<EnlargedSize> enlarged;
     int chosen = surface::kIconSide;
+    // The family's images drawn at their own depth, and the one of them on the grid, if any:
+    // then `chosen` is its side and no drawn size is on the grid.
+    std::vector<FullColourSize> full;
+    std::optional<std::size_t> chosenFull;
 
     DrawnSize* drawnOf(int side);
     const DrawnSize* drawnOf(int side) const;
+    // The drawn size on the grid: none while a full-colour image is.
+    DrawnSize* onGrid();
+    const DrawnSize* onGrid() const;
+    // The full-colour image on the grid, if one is.
+    FullColourSize* fullOnGrid();
+    // Whether a drawn size only stands in for the full-colour image of its member, which the strip
+    // shows and Save writes instead.
+    bool standsIn(const DrawnSize& drawn) const;
     // Something beside the 32 × 32: the window then shows the strip of sizes.
     bool hasSeveralSizes() const;
 };
@@ -66,7 +79,8 @@ void drawSheet(surface::Raster& image1, const surface::Raster& transfer,
 
 // The sizes a family opens with: the grid's 32 × 32 (its cells already drawn, showing
 // `gridIcon`) and each of 16, 24 and 48 the family holds square, from its 16-colour image first
-// (then 1 bit, then the first one), drawn with `transColor` for its see-through pixels. An image
+// (then 1 bit, then the first one that is not drawn in full colour), drawn with `transColor` for
+// its see-through pixels; and every image drawn at its own depth (fullColourSizesOf). An image
 // that cannot be decoded is no drawn size; it stays in the family as it was read.
 EditedFamily editedFamilyOf(IconFamily family, const surface::IconImage& gridIcon,
                             surface::Color transColor);
@@ -78,8 +92,12 @@ EditedFamily editedFamilyOf(IconFamily family, const surface::IconImage& gridIco
 // enlarged sizes are made from their source's icon, reduced to the table colours, by whole
 // pixels, stored as PNG at 256. A family that is the grid's 32 × 32 alone gives exactly
 // encodeIco's bytes. Throws encodeIco's errors.
+// Full-colour images (`full`): an unchanged one as read, a changed one at its own depth
+// (storedAtDepth) in its place; then its side's other images go as well, unless `keepOthers`.
+// With `keepOthers` a changed 16-colour size keeps its side's other images too.
 QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIcon> drawn,
-                              std::span<const EnlargedSize> enlarged = {});
+                              std::span<const EnlargedSize> enlarged = {},
+                              std::span<const FullColourIcon> full = {}, bool keepOthers = false);
 
 // An enlarged size's picture from its source's icon.
 surface::IconImage enlargedFrom(const surface::IconImage& source, int side);
@@ -101,17 +119,34 @@ struct SizeEntry {
     int height = 0;
     int depth = 4;
     bool png = false;
-    std::size_t member = 0; // for a kept image, its place in the family
-    // A drawn size's icon now, or an enlarged size's source icon; null for a kept image.
+    std::size_t member = 0; // for a kept or full-colour image, its place in the family
+    // A drawn size's icon now, or an enlarged size's source icon; null for a kept image. For a
+    // full-colour image its pixels now, without a mask.
     surface::IconImage icon;
+    // For an image drawn at its own depth, its place in EditedFamily::full.
+    std::optional<std::size_t> full;
+    bool changed = false;
 };
 
 // Every size of the icon as the strip shows it, smallest first (a drawn size before other images
 // of its size).
-std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn);
+std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn,
+                                     std::span<const FullColourIcon> full = {});
+
+// Whether the strip's entry may be taken out: anything but the 32 × 32 the icon always has (its
+// 16-colour image, or the full-colour image that one stands in for).
+bool isRemovable(const EditedFamily& edited, const SizeEntry& entry);
+
+// Whether the strip marks full-colour image `full` as the one on the grid: it is, or the drawn
+// size standing in for it is.
+bool isOnGrid(const EditedFamily& edited, std::size_t full);
+
+// The full-colour image the drawn size of `side` stands in for, as its place in `full`.
+std::optional<std::size_t> fullStoodInFor(const EditedFamily& edited, int side);
 
 // An entry's picture with alpha, as it is saved: a drawn size in the table's colours, a kept
-// image decoded (null when it cannot be), an enlarged size made from its source.
+// image decoded (null when it cannot be), an enlarged size made from its source, a full-colour
+// image as its depth stores it.
 QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry);
 
 } // namespace icon

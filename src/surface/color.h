@@ -59,4 +59,40 @@ constexpr Color fromQRgb(QRgb p) {
     return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
+// Colours of a full-colour image carry alpha in the high byte as its complement, so that every
+// colour above (high byte 0) is opaque and the invalid value stays apart: a colour of alpha 0 is
+// always transparent black, never white.
+constexpr Color argb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    if (a == 0)
+        return 0xFF000000u;
+    return rgb(r, g, b) | (Color(255 - a) << 24);
+}
+
+constexpr std::uint8_t alphaOf(Color c) {
+    return c == kInvalidColor ? 255 : std::uint8_t(255 - (c >> 24));
+}
+
+constexpr bool isOpaque(Color c) {
+    return alphaOf(c) == 255;
+}
+
+// The colour as a pixel of a full-colour raster (Format_ARGB32) holds it, alpha included.
+constexpr QRgb toArgb(Color c) {
+    if (c == kInvalidColor)
+        return 0xFF000000u;
+    const QRgb a = alphaOf(c);
+    if (a == 0)
+        return 0;
+    return (a << 24) | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+
+constexpr Color fromArgb(QRgb p) {
+    return argb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, (p >> 24) & 0xFF);
+}
+
+// The colour as Qt paints it, alpha included.
+inline QColor toQColorWithAlpha(Color c) {
+    return QColor::fromRgba(toArgb(c));
+}
+
 } // namespace surface

@@ -42,17 +42,30 @@ void Raster::setImage(const QImage& image) {
     image_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
+void Raster::setImageKeepingAlpha(const QImage& image) {
+    if (image.format() == QImage::Format_ARGB32)
+        image_ = image;
+    else
+        setImage(image);
+}
+
+void Raster::makeFullColour() {
+    ensure();
+    image_ = image_.convertToFormat(QImage::Format_ARGB32);
+}
+
 Color Raster::pixel(int x, int y) const {
     if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return kInvalidColor;
-    return fromQRgb(row(image_, y)[x]);
+    const QRgb p = row(image_, y)[x];
+    return isFullColour() ? fromArgb(p) : fromQRgb(p);
 }
 
 void Raster::setPixel(int x, int y, Color color) {
     ensure();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return;
-    row(image_, y)[x] = toQRgb(color);
+    row(image_, y)[x] = valueOf(color);
 }
 
 namespace {
@@ -73,7 +86,10 @@ void fillOne(uchar* bits, qsizetype stride, int width, int height, QRgb value, R
     const QRgb quad[4] = {value, value, value, value};
     for (int y = r.top; y < r.bottom; ++y) {
         QRgb* from = reinterpret_cast<QRgb*>(bits + y * stride) + r.left;
-        if (n >= 4 && n <= 8) {
+        if (n == 3) {
+            // The cell of a 64 × 64: three stores.
+            from[0] = from[1] = from[2] = value;
+        } else if (n >= 4 && n <= 8) {
             // A cell's seven pixels: two overlapping stores beat a loop set up for long rows.
             std::memcpy(from, quad, sizeof quad);
             std::memcpy(from + n - 4, quad, sizeof quad);
@@ -93,7 +109,7 @@ void Raster::fillRects(std::span<const Rect> rects) {
     if (rects.empty())
         return;
     ensure();
-    const QRgb value = toQRgb(brushColor_);
+    const QRgb value = valueOf(brushColor_);
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int width = image_.width(), height = image_.height();
@@ -154,15 +170,36 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
 
 template <typename Paint> void Raster::paintWithPen(Paint&& paint) {
     ensure();
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
-    // the pixels its points name.
-    painter.translate(-0.5, -0.5);
-    painter.setPen(
-        QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(toQColor(brushColor_));
-    paint(painter);
+    // A full-colour raster is painted through a mask of two marks, then the marked pixels take
+    // the pen's and the brush's colour exactly: a painter would round see-through colours.
+    const bool full = isFullColour();
+    constexpr QRgb kPenMark = 0xFF000000u, kBrushMark = 0xFFFF0000u, kNoMark = 0xFFFFFFFFu;
+    QImage marks;
+    if (full) {
+        marks = QImage(image_.size(), QImage::Format_RGB32);
+        marks.fill(kNoMark);
+    }
+    {
+        QPainter painter(full ? &marks : &image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // Centre the stroke on pixel centres, so that a shape is rasterised symmetrically about
+        // the pixels its points name.
+        painter.translate(-0.5, -0.5);
+        painter.setPen(QPen(full ? QColor::fromRgb(kPenMark) : toQColor(penColor_), penWidth_,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(full ? QColor::fromRgb(kBrushMark) : toQColor(brushColor_));
+        paint(painter);
+    }
+    if (!full)
+        return;
+    const QRgb pen = toArgb(penColor_), brush = toArgb(brushColor_);
+    for (int y = 0; y < image_.height(); ++y) {
+        const QRgb* mark = row(std::as_const(marks), y);
+        QRgb* line = row(image_, y);
+        for (int x = 0; x < image_.width(); ++x)
+            if (mark[x] != kNoMark)
+                line[x] = mark[x] == kBrushMark ? brush : pen;
+    }
 }
 
 void Raster::lineTo(int x, int y) {
@@ -188,7 +225,7 @@ void Raster::lineTo(int x, int y) {
     const int width = image_.width(), height = image_.height();
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const QRgb value = toQRgb(penColor_);
+    const QRgb value = valueOf(penColor_);
     int cx = from.x(), cy = from.y();
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
@@ -245,8 +282,8 @@ void Raster::floodFill(int x, int y, Color color) {
     const int w = image_.width(), h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h)
         return;
-    const QRgb target = toQRgb(color);
-    const QRgb paint = toQRgb(brushColor_);
+    const QRgb target = valueOf(color);
+    const QRgb paint = valueOf(brushColor_);
     if (row(image_, y)[x] != target || target == paint)
         return;
     // Span fill: paint the whole run of the target colour on a row, then look for runs that

@@ -32,6 +32,13 @@ class Raster {
     void assign(const Raster& source);
     // Replaces the picture by a copy of an image (any format; kept as 32-bit colour).
     void setImage(const QImage& image);
+    // The same, but a full-colour picture (Format_ARGB32) stays one, alpha and all.
+    void setImageKeepingAlpha(const QImage& image);
+    // A full-colour raster holds alpha in every pixel: its colours are read and written with it
+    // (argb, toArgb), and drawing puts a colour as it is, never blended over what was there.
+    bool isFullColour() const { return image_.format() == QImage::Format_ARGB32; }
+    // The picture (white when empty) becomes full colour, every pixel opaque as it was.
+    void makeFullColour();
     void clear() { image_ = QImage(); }
 
     Color pixel(int x, int y) const;
@@ -79,6 +86,7 @@ class Raster {
 
   private:
     void ensure();
+    QRgb valueOf(Color c) const { return isFullColour() ? toArgb(c) : toQRgb(c); }
     template <typename Paint> void paintWithPen(Paint&& paint);
 
     int width_;

@@ -1,7 +1,6 @@
 #include "widgets/image_view.h"
 
-#include <algorithm>
-
+#include "view/checkerboard.h"
 #include "view/device_picture.h"
 #include "view/device_placement.h"
 #include "view/see_through.h"
@@ -10,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace widgets {
 
@@ -81,6 +81,12 @@ void TImage::setPicture(const QImage& picture) {
     update();
 }
 
+void TImage::showWithAlpha(const QImage& picture) {
+    icon_ = surface::IconImage();
+    raster_.setImageKeepingAlpha(picture.convertToFormat(QImage::Format_ARGB32));
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!icon_.isNull()) {
@@ -95,10 +101,17 @@ void TImage::paintEvent(QPaintEvent*) {
     }
     if (raster_.isEmpty())
         return;
-    // The overlay's empty colour is white: only what is drawn on it shows.
-    const QImage shown = overlay_
-                             ? view::seeThrough(raster_.image(), surface::toQRgb(surface::clWhite))
-                             : raster_.image();
+    // The overlay's empty colour is white: only what is drawn on it shows. A full-colour raster
+    // shows its alpha over a checkerboard on the grid, over the parent's colour elsewhere.
+    const QWidget* under = parentWidget();
+    const QImage shown =
+        overlay_ ? view::seeThrough(raster_.image(), surface::toQRgb(surface::clWhite))
+        : !raster_.isFullColour() ? raster_.image()
+        : scaling_ == Scaling::Grid
+            ? view::overCheckerboard(raster_.image())
+            : view::overGround(raster_.image(),
+                               under ? under->palette().color(under->backgroundRole()).rgb()
+                                     : 0xFFFFFFFFu);
     const DevicePlacement placement = view::placementOf(painter);
     const bool scaled = placement.scale != 1.0;
     if (stretched_) {

@@ -36,6 +36,8 @@ class TImage : public QWidget {
 
     // Shows a copy of the picture unscaled at the top left, as the raster; the icon is let go.
     void setPicture(const QImage& picture);
+    // Shows a picture with alpha, blended over the parent's colour; the icon is let go.
+    void showWithAlpha(const QImage& picture);
 
     // A stretched image fills its bounds with its raster, whatever the raster's size.
     bool isStretched() const { return stretched_; }

@@ -34,8 +34,22 @@ void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect all = rect();
     const int w = std::min({penWidth_, all.width(), all.height()});
-    if (!hollow_)
+    if (!hollow_ && !surface::isOpaque(brushColor_)) {
+        // A see-through colour over a checkerboard, as the grid shows such cells.
+        const QRect inside = all.adjusted(w, w, -w, -w);
+        constexpr int kSquare = 4;
+        for (int y = inside.top(); y <= inside.bottom(); y += kSquare)
+            for (int x = inside.left(); x <= inside.right(); x += kSquare)
+                painter.fillRect(
+                    QRect(x, y, kSquare, kSquare).intersected(inside),
+                    QColor::fromRgb(((x - inside.left()) / kSquare + (y - inside.top()) / kSquare) %
+                                            2
+                                        ? 0xFFCCCCCCu
+                                        : 0xFFFFFFFFu));
+        painter.fillRect(inside, surface::toQColorWithAlpha(brushColor_));
+    } else if (!hollow_) {
         painter.fillRect(all.adjusted(w, w, -w, -w), surface::toQColor(brushColor_));
+    }
     // The outline is a band of the pen's width just inside the bounds.
     fillBand(painter, all, w, surface::toQColor(penColor_));
     if (hasFocus())

@@ -3,6 +3,7 @@
 #include "history/undo.h"
 #include "icon/clipboard_image.h"
 #include "icon/edited_family.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "widgets/image_view.h"
@@ -60,7 +61,7 @@ void TZumbel::redo() {
     // Pushed without counting as a new change, so that Undo steps back here again.
     history::SaveUndo(slotsOf(undoImages()), Image1->raster());
     undoStates_.save(editedNow());
-    Image1->raster().setImage(entry->picture);
+    Image1->raster().setImageKeepingAlpha(entry->picture);
     if (auto* sizes = std::any_cast<icon::EditedFamily>(&entry->state))
         takeEdited(std::move(*sizes));
     UpdateUndoTo();
@@ -70,6 +71,10 @@ void TZumbel::redo() {
 void TZumbel::copyIcon() {
     if (copySelection())
         return;
+    if (edited_.chosenFull) {
+        QGuiApplication::clipboard()->setImage(icon::fullColourCells(Image1->raster(), layout()));
+        return;
+    }
     QGuiApplication::clipboard()->setImage(
         icon::imageWithAlpha(icon::iconOfCells(Image1->raster(), TransColor, layout())));
 }
@@ -78,6 +83,10 @@ void TZumbel::pasteIcon() {
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (pasted.isNull() || pasteIntoSelection(pasted))
         return;
+    if (edited_.chosenFull) {
+        pasteFullColour(pasted);
+        return;
+    }
     icon::OpenedPicture picture;
     picture.kind = icon::OpenedPicture::Kind::Picture;
     // Into the size on the grid.

@@ -7,6 +7,8 @@
 #include "formats/ico_writer.h"
 #include "history/scroll.h"
 #include "history/undo.h"
+#include "icon/full_colour_preview.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/preview.h"
 #include "icon/transfer.h"
 #include "surface/editor_error.h"
@@ -150,6 +152,11 @@ void TZumbel::ShapeMouseDown(int index) {
 }
 
 void TZumbel::STransparentMouseDown() {
+    if (erasesWithTransparent()) {
+        // In a 32-bit image the transparent swatch is the eraser: cells of alpha 0.
+        setCurrentColor(surface::argb(0, 0, 0, 0));
+        return;
+    }
     setTransparentColor(SaLMB->brushColor());
     refresh();
 }
@@ -173,10 +180,23 @@ void TZumbel::refresh() {
 }
 
 void TZumbel::UpdatePreview() {
+    if (edited_.chosenFull) {
+        icon::updateFullColourPreview(Image1->raster(), ImPre->raster(), layout());
+        return;
+    }
     icon::UpdatePreview(Image1->raster(), ImPre->raster(), layout());
 }
 
 void TZumbel::MakeIcon() {
+    if (edited_.chosenFull) {
+        // The icon as Windows draws it where it can blend, over the preview background.
+        const QImage pixels = icon::fullColourCells(Image1->raster(), layout());
+        const icon::IconParts parts = icon::fullColourParts(pixels);
+        ImAnd->raster().drawMask(parts.mask);
+        ImOr->raster().draw(parts.color);
+        ImIcon->showWithAlpha(pixels);
+        return;
+    }
     const icon::IconParts parts = icon::composeIcon(ImPre->raster(), TransColor, chosenSide());
     ImAnd->raster().drawMask(parts.mask);
     ImOr->raster().draw(parts.color);
@@ -198,7 +218,7 @@ void TZumbel::UpdateUndoTo() {
     const int side = newest ? newest->chosen : surface::kIconSide;
     placePreview(*ImUndoTo, side);
     history::UpdateUndoTo(ImUndo1->raster(), ImUndoTo->raster(),
-                          grid::layoutOfSide(side).value_or(grid::kIconLayout));
+                          grid::fullColourLayoutOfSide(side).value_or(grid::kIconLayout));
 }
 
 void TZumbel::BuUndoClick() {
@@ -226,7 +246,7 @@ void TZumbel::BuSaveClick() {
     if (saveIntoProgram())
         return;
     const std::optional<QString> path = dialogs().saveFile();
-    if (!path)
+    if (!path || !settleDepthsBeforeSave())
         return;
     // Encoded first: an icon that is not there yet leaves the chosen file untouched.
     const QByteArray bytes = familyBytes(ImIcon->icon());

@@ -98,6 +98,7 @@ void TZumbel::connectHandlers() {
                 [this, index] { dispatch([&] { ShapeMouseDown(index); }); });
     connect(STransparent, &TShape::mouseDown, this,
             [this] { dispatch([this] { STransparentMouseDown(); }); });
+    connect(SaLMB, &TShape::mouseDown, this, [this] { dispatch([this] { SaLMBMouseDown(); }); });
 
     const auto click = [this](auto* source, void (TZumbel::*handler)()) {
         using Source = std::remove_pointer_t<decltype(source)>;

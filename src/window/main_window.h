@@ -5,6 +5,7 @@
 #include "history/redo.h"
 #include "history/undo_states.h"
 #include "icon/edited_family.h"
+#include "icon/full_colour_sheet.h"
 #include "icon/icon_family.h"
 #include "surface/color.h"
 #include "tools/cell_range.h"
@@ -96,6 +97,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // number of the swatch pressed (1 to 16).
     void ShapeMouseDown(int index);
     void STransparentMouseDown();
+    // A press on the brush colour: in a full-colour image, Qt's colour dialog for any colour.
+    void SaLMBMouseDown();
     void Panel1Click();
     // Clicks on ImPre, ImAnd and ImIcon, and on the off-screen images.
     void ImPreClick();
@@ -204,6 +207,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     const icon::EditedFamily& editedFamily() const { return edited_; }
     // The grid shows another drawn size; not a step of the undo history.
     void chooseSize(int side);
+    // The grid shows a full-colour image (EditedFamily::full) at its own depth.
+    void chooseFullColour(std::size_t index);
+    // Every full-colour image as it would be saved now.
+    std::vector<icon::FullColourIcon> fullIconsNow() const;
     // The next larger (or smaller) entry of the strip of sizes.
     void chooseNextSize(bool larger);
     void chooseLargerSize();
@@ -286,6 +293,18 @@ class TZumbel : public QWidget, public ZumbelComponents {
     icon::EditedFamily editedNow() const;
     // A kept state of the sizes becomes the icon's; the grid already shows its chosen sheet.
     void takeEdited(icon::EditedFamily edited);
+    // Before Save: an image about to lose colours is named, and where other depths of a changed
+    // size still show the old picture, the user decides (update, keep, leave out); false when the
+    // save is cancelled.
+    bool settleDepthsBeforeSave();
+    // Whether the transparent swatch paints alpha 0: while a 32-bit image is on the grid.
+    bool erasesWithTransparent() const;
+    // The swatches' hints say what a press does for the image on the grid.
+    void showColourHints();
+    // A picture from outside into the full-colour image on the grid, alpha kept.
+    void pasteFullColour(const QImage& pasted);
+    // The grid's raster goes back to the sheet of the image it shows.
+    void keepGridSheet();
     // Lays the grid, the previews and the strip out for the chosen size.
     void showChosenSize();
     // The grid, its overlay and the cell cursor take the chosen size's cells.
@@ -382,6 +401,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     history::UndoStates<icon::EditedFamily> undoStates_;
     // The strip's entry marked, when it is no drawn size (an image the grid cannot draw).
     std::optional<std::size_t> stripMark_;
+    // The other depths of a changed size are kept when saved (the user's last answer), rather than
+    // left out.
+    bool keepOtherDepths_ = false;
     // The preview column's menu came from the keyboard as a context menu event: the menu key
     // that may follow it is no second request.
     bool panelMenuAnswered_ = false;

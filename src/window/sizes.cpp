@@ -4,6 +4,7 @@
 #include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
 #include "icon/preview.h"
+#include "surface/palette.h"
 #include "widgets/grid_frame.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
@@ -44,23 +45,29 @@ typename Map::mapped_type remembered(Map& map, const typename Map::key_type& key
 } // namespace
 
 grid::CellLayout TZumbel::layout() const {
-    return grid::layoutOfSide(edited_.chosen).value_or(grid::kIconLayout);
+    return grid::fullColourLayoutOfSide(edited_.chosen).value_or(grid::kIconLayout);
 }
 
 icon::EditedFamily TZumbel::editedNow() const {
     icon::EditedFamily now = edited_;
-    if (icon::DrawnSize* chosen = now.drawnOf(now.chosen))
+    if (icon::DrawnSize* chosen = now.onGrid())
         chosen->sheet = Image1->raster().image();
+    else if (icon::FullColourSize* full = now.fullOnGrid())
+        full->sheet = Image1->raster().image();
     return now;
 }
 
 void TZumbel::takeEdited(icon::EditedFamily edited) {
     edited_ = std::move(edited);
-    if (!edited_.drawnOf(edited_.chosen))
+    if (!edited_.onGrid() && !edited_.fullOnGrid()) {
         edited_.chosen = surface::kIconSide;
+        edited_.chosenFull.reset();
+    }
     // The grid's raster is the chosen size's sheet from now on.
-    if (icon::DrawnSize* chosen = edited_.drawnOf(edited_.chosen))
+    if (icon::DrawnSize* chosen = edited_.onGrid())
         chosen->sheet = QImage();
+    else if (icon::FullColourSize* full = edited_.fullOnGrid())
+        full->sheet = QImage();
     stripMark_.reset();
     showChosenSize();
 }
@@ -70,7 +77,7 @@ std::vector<icon::DrawnIcon> TZumbel::drawnIcons(const surface::IconImage& chose
     drawn.reserve(edited_.drawn.size());
     for (const icon::DrawnSize& d : edited_.drawn) {
         surface::IconImage now = chosen;
-        if (d.side != edited_.chosen) {
+        if (&d != edited_.onGrid()) {
             // A sheet not on the grid changes only by an undo or redo, which brings another
             // sheet: its icon is worked out once.
             now = remembered(sheetIcons_, std::pair(d.sheet.cacheKey(), TransColor), [&] {
@@ -89,18 +96,21 @@ std::vector<icon::DrawnIcon> TZumbel::drawnIcons(const surface::IconImage& chose
 void TZumbel::chooseSize(int side) {
     icon::DrawnSize* next = edited_.drawnOf(side);
     stripMark_.reset();
-    if (side == edited_.chosen || !next) {
+    if ((side == edited_.chosen && !edited_.chosenFull) || !next) {
         updateStrip();
         return;
     }
-    if (icon::DrawnSize* current = edited_.drawnOf(edited_.chosen))
-        current->sheet = Image1->raster().image();
+    keepGridSheet();
     edited_.chosen = side;
     // The cursor lets a held press go in the cells it was made in, before the raster changes.
     applyLayout();
     // The brush, the current colour, stays the grid's.
     Image1->raster().setImage(next->sheet);
     next->sheet = QImage();
+    // The table's colours are all a 16-colour image can hold.
+    if (std::find(surface::kPalette.begin(), surface::kPalette.end(),
+                  Image1->raster().brushColor()) == surface::kPalette.end())
+        setCurrentColor(surface::clBlack);
     showChosenSize();
     refresh();
 }
@@ -153,13 +163,21 @@ void TZumbel::removeSizeEntry(std::size_t index) {
     if (index >= entries.size())
         return;
     const icon::SizeEntry entry = entries[index];
-    if (entry.kind == icon::SizeEntry::Kind::Drawn && entry.width == surface::kIconSide)
+    if (!icon::isRemovable(edited_, entry))
         return;
     SaveUndo();
     switch (entry.kind) {
     case icon::SizeEntry::Kind::Drawn: {
+        if (entry.full) {
+            // Only this image goes: the other depths of its size stay.
+            if (edited_.chosenFull == entry.full)
+                chooseSize(surface::kIconSide);
+            icon::removeMember(edited_, entry.member);
+            break;
+        }
         if (edited_.chosen == entry.width)
             chooseSize(surface::kIconSide);
+        // Its full-colour images stay, each an entry of its own.
         // The size goes whole: its drawn image and every other image of its size.
         for (std::size_t i = edited_.family.members.size(); i-- > 0;)
             if (edited_.family.members[i].isSquareOf(entry.width))
@@ -194,14 +212,16 @@ std::vector<icon::DrawnIcon> TZumbel::drawnIconsNow() const {
 }
 
 std::vector<icon::SizeEntry> TZumbel::sizeEntries() const {
-    return icon::sizeEntriesOf(edited_, drawnIconsNow());
+    return icon::sizeEntriesOf(edited_, drawnIconsNow(), fullIconsNow());
 }
 
 std::optional<std::size_t> TZumbel::markedEntry(const std::vector<icon::SizeEntry>& entries) const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const icon::SizeEntry& e = entries[i];
+        const bool onGrid = e.full ? icon::isOnGrid(edited_, *e.full)
+                                   : !edited_.chosenFull && e.width == edited_.chosen;
         if (stripMark_ ? (e.kind == icon::SizeEntry::Kind::Kept && e.member == *stripMark_)
-                       : (e.kind == icon::SizeEntry::Kind::Drawn && e.width == edited_.chosen))
+                       : (e.kind == icon::SizeEntry::Kind::Drawn && onGrid))
             return i;
     }
     return std::nullopt;
@@ -232,6 +252,7 @@ void TZumbel::showChosenSize() {
         edited_.hasSeveralSizes()
             ? QCoreApplication::translate("Window", "Icon Preview, Right-Click for Sizes")
             : QCoreApplication::translate("Window", "Icon Preview"));
+    showColourHints();
     update();
 }
 
@@ -266,7 +287,10 @@ void TZumbel::stripChosen(int index) {
     const icon::SizeEntry& entry = entries[std::size_t(index)];
     switch (entry.kind) {
     case icon::SizeEntry::Kind::Drawn:
-        chooseSize(entry.width);
+        if (entry.full)
+            chooseFullColour(*entry.full);
+        else
+            chooseSize(entry.width);
         break;
     case icon::SizeEntry::Kind::Kept:
         stripMark_ = entry.member;
@@ -392,9 +416,8 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
     connect(enlarge, &QAction::triggered, this,
             [this, large] { dispatch([&] { addSize(large); }); });
     menu.addSeparator();
-    const bool removable = entry && *entry < entries.size() &&
-                           !(entries[*entry].kind == icon::SizeEntry::Kind::Drawn &&
-                             entries[*entry].width == surface::kIconSide);
+    const bool removable =
+        entry && *entry < entries.size() && icon::isRemovable(edited_, entries[*entry]);
     // Opened on one entry while another is ringed, the menu says which one goes.
     QAction* remove = menu.addAction(
         removable

@@ -12,7 +12,8 @@ QByteArray TZumbel::cellsIconBytes() const {
 }
 
 QByteArray TZumbel::familyBytes(const surface::IconImage& chosen) const {
-    return icon::encodeEditedFamily(edited_.family, drawnIcons(chosen), edited_.enlarged);
+    return icon::encodeEditedFamily(edited_.family, drawnIcons(chosen), edited_.enlarged,
+                                    fullIconsNow(), keepOtherDepths_);
 }
 
 bool TZumbel::hasUnsavedChanges() const {

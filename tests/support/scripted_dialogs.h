@@ -52,6 +52,18 @@ class ScriptedDialogs : public desktop::Dialogs {
     // without an answer the question fails the test.
     std::optional<bool> unsignedAnswer;
     QStringList unsignedAsked;
+    // The colour dialog: how often it was shown, with alpha or not, and its answer (nothing: the
+    // dialog cancelled).
+    int colourAsked = 0;
+    bool colourWithAlpha = false;
+    std::optional<QColor> colourAnswer;
+    // The question about other depths of a changed size: the texts it was asked with and its
+    // answer (left out, as before the question, unless a test says otherwise).
+    QStringList otherDepthsAsked;
+    desktop::OtherDepthsAnswer otherDepthsAnswer = desktop::OtherDepthsAnswer::LeaveOut;
+    // The notice before an image's colours are reduced: its texts, and whether it goes ahead.
+    QStringList reductionNotices;
+    bool reductionNoticeAccepted = true;
 
   protected:
     std::optional<QString> nextAnswer() {
@@ -111,6 +123,19 @@ class ScriptedDialogs : public desktop::Dialogs {
         ADD_FAILURE() << "A question about a signature no test expected, for "
                       << program.toStdString();
         return false;
+    }
+    std::optional<QColor> runColourDialog(const QColor&, bool alpha) override {
+        ++colourAsked;
+        colourWithAlpha = alpha;
+        return colourAnswer;
+    }
+    desktop::OtherDepthsAnswer runOtherDepthsQuestion(const QString& text) override {
+        otherDepthsAsked << text;
+        return otherDepthsAnswer;
+    }
+    bool runReductionNotice(const QString& text) override {
+        reductionNotices << text;
+        return reductionNoticeAccepted;
     }
 };
 

@@ -1,0 +1,89 @@
+#include "icon/full_colour_sheet.h"
+
+#include "formats/ico_full_colour.h"
+#include "surface/editor_error.h"
+
+#include <algorithm>
+
+namespace icon {
+
+bool isDrawnInFullColour(const IconMember& member) {
+    if (member.width != member.height || (member.depth < 8 && !member.png))
+        return false;
+    return std::ranges::find(grid::kFullColourSides, member.width) !=
+           std::end(grid::kFullColourSides);
+}
+
+QImage normalisedPixels(const QImage& pixels) {
+    QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(line[x]) == 0)
+                line[x] = 0;
+    }
+    return out;
+}
+
+std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family) {
+    std::vector<FullColourSize> sizes;
+    for (std::size_t i = 0; i < family.members.size(); ++i) {
+        const IconMember& m = family.members[i];
+        if (!isDrawnInFullColour(m) || !m.isRead())
+            continue;
+        try {
+            FullColourSize size{
+                i, m.width, m.depth, m.png, normalisedPixels(formats::decodeIcoImagePixels(m.data)),
+                {}};
+            surface::Raster sheet(grid::kSize, grid::kSize);
+            drawFullColourSheet(sheet, size.opened);
+            size.sheet = sheet.image();
+            sizes.push_back(std::move(size));
+        } catch (const surface::EditorError&) {
+            // Not decodable: it stays in the family as it was read.
+        }
+    }
+    return sizes;
+}
+
+void drawFullColourSheet(surface::Raster& image1, const QImage& pixels) {
+    const grid::CellLayout layout =
+        grid::fullColourLayoutOfSide(pixels.width()).value_or(grid::kIconLayout);
+    const surface::Color brush = image1.brushColor();
+    grid::drawGridOf(image1, layout);
+    image1.makeFullColour();
+    const QImage from = normalisedPixels(pixels);
+    const std::span<const grid::Rect> cells = grid::cellRects(layout);
+    for (int r = 0; r < layout.cells && r < from.height(); ++r)
+        for (int c = 0; c < layout.cells && c < from.width(); ++c) {
+            image1.setBrushColor(surface::fromArgb(from.pixel(c, r)));
+            const grid::Rect& cell = cells[std::size_t(layout.cellIndexOf(c, r))];
+            image1.fillRect(cell.left, cell.top, cell.right, cell.bottom);
+        }
+    image1.setBrushColor(brush);
+}
+
+QImage fullColourCells(const surface::Raster& image1, const grid::CellLayout& layout) {
+    QImage out(layout.cells, layout.cells, QImage::Format_ARGB32);
+    const QImage& image = image1.image();
+    const int last = layout.centreOf(layout.cells - 1);
+    if (!image1.isFullColour() || image.width() <= last || image.height() <= last) {
+        // Not drawn in full colour (yet): the cells as the raster reads them, opaque.
+        const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
+        for (int r = 0; r < layout.cells; ++r)
+            for (int c = 0; c < layout.cells; ++c)
+                out.setPixel(c, r, surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]));
+        return out;
+    }
+    // The cells hold their pixels as they are: read at each centre, a row at a time.
+    for (int r = 0; r < layout.cells; ++r) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(layout.centreOf(r)));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(r));
+        for (int c = 0; c < layout.cells; ++c)
+            to[c] = from[layout.centreOf(c)];
+    }
+    return out;
+}
+
+} // namespace icon

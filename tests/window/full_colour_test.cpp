@@ -1,0 +1,152 @@
+// Images of 8 bits and more drawn at their own depth: their own colours and alpha on the grid,
+// the previews following them, the strip marking the one on the grid.
+#include "formats/ico_full_colour.h"
+#include "formats/ico_writer.h"
+#include "full_colour_support.h"
+#include "icon/full_colour_sheet.h"
+#include "view/checkerboard.h"
+#include "widgets/size_strip.h"
+
+#include <QTemporaryDir>
+
+using namespace surface;
+using namespace app_test;
+
+TEST(FullColourWindow, TheImageChosenInTheStripIsDrawnInItsOwnColoursAndAlpha) {
+    QTemporaryDir dir;
+    const QString path = softFamilyByPillow(QDir(dir.path()));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    for (const int side : {16, 32, 48, 64}) {
+        SCOPED_TRACE(side);
+        const int entry = entryOf(s.w, side, 32);
+        ASSERT_GE(entry, 0);
+        s.w.Strip->chosen(entry);
+        ASSERT_EQ(s.w.chosenSide(), side);
+        EXPECT_TRUE(s.w.Image1->raster().isFullColour());
+        EXPECT_EQ(s.w.markedEntry(s.w.sizeEntries()), std::size_t(entry));
+        const QImage pillow = pillowPixels(path, side);
+        ASSERT_FALSE(pillow.isNull());
+        int soft = 0;
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) {
+                const QRgb p = pillow.pixel(c, r);
+                soft += qAlpha(p) > 0 && qAlpha(p) < 255;
+                ASSERT_EQ(cellIn(s.w, c, r), cellColourOf(p)) << c << "," << r;
+            }
+        EXPECT_GT(soft, side / 4) << "the family has soft edges";
+        // The mask preview: alpha below 128 is transparent; the bitmap preview the colours.
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) {
+                const QRgb p = pillow.pixel(c, r);
+                EXPECT_EQ(s.w.ImAnd->raster().pixel(c, r) == clBlack, qAlpha(p) >= 128);
+                if (qAlpha(p) > 0) {
+                    EXPECT_EQ(s.w.ImPre->raster().pixel(c, r), fromQRgb(p));
+                }
+            }
+    }
+}
+
+TEST(FullColourWindow, TheCheckerboardIsTheGridsAloneAndTheIconPreviewBlends) {
+    QTemporaryDir dir;
+    const QString path = softFamilyByPillow(QDir(dir.path()));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.Strip->chosen(entryOf(s.w, 32, 32));
+    // Cell (0, 0) is wholly transparent: the raster holds alpha 0, the screen a grey of the board.
+    ASSERT_EQ(cellIn(s.w, 0, 0), argb(0, 0, 0, 0));
+    const QImage shown = s.w.Image1->grab().toImage();
+    const QRgb onScreen = shown.pixel(grid::centreOf(0), grid::centreOf(0)) | 0xFF000000u;
+    EXPECT_TRUE(onScreen == view::kCheckLight || onScreen == view::kCheckDark);
+    // The icon preview blends a half-transparent pixel over its background.
+    const QImage pixels = icon::fullColourCells(s.w.Image1->raster(), s.w.layout());
+    const QRgb ground = s.w.ImIcon->parentWidget()->palette().color(QPalette::Window).rgb();
+    const QImage icon = s.w.ImIcon->grab().toImage();
+    int blended = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = pixels.pixel(x, y);
+            const int a = qAlpha(p);
+            const auto mix = [a](int o, int u) { return (o * a + u * (255 - a) + 127) / 255; };
+            const QRgb expected = qRgb(mix(qRed(p), qRed(ground)), mix(qGreen(p), qGreen(ground)),
+                                       mix(qBlue(p), qBlue(ground)));
+            ASSERT_EQ(icon.pixel(x, y) | 0xFF000000u, expected) << x << "," << y;
+            blended += a > 0 && a < 255;
+        }
+    EXPECT_GT(blended, 0);
+    // Back on a 16-colour size, the grid is as it always was.
+    s.w.Strip->chosen(entryOf(s.w, 32, 32));
+    s.w.BuNewClick();
+    EXPECT_FALSE(s.w.Image1->raster().isFullColour());
+}
+
+TEST(FullColourWindow, TheUndoThumbnailShowsTheImageOnTheGrid) {
+    QTemporaryDir dir;
+    const QString path = softFamilyByPillow(QDir(dir.path()));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.Strip->chosen(entryOf(s.w, 48, 32));
+    const QImage before = icon::fullColourCells(s.w.Image1->raster(), s.w.layout());
+    penClickIn(s.w, 30, 30);
+    // The thumbnail holds the step's cells, centred, in their colours.
+    const Raster& thumb = s.w.ImUndoTo->raster();
+    const int at = std::max(0, (thumb.width() - 48) / 2);
+    for (const QPoint cell : {QPoint(30, 30), QPoint(20, 24), QPoint(0, 0)})
+        EXPECT_EQ(thumb.pixel(at + cell.x(), at + cell.y()),
+                  fromQRgb(before.pixel(cell.x(), cell.y())));
+}
+
+TEST(FullColourWindow, OddFullColourImagesOpenAsWindowsDrawsThemAndSaveUnchanged) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    // A 32-bit 16 × 16 of alpha 0 throughout whose mask shows a square (Windows then draws it by
+    // the mask), a 24-bit one with a mask, a 32-bit 1 × 1 and 256 × 256 beside a 16-colour 32.
+    QImage square(16, 16, QImage::Format_ARGB32);
+    square.fill(qRgba(0, 0, 0, 0));
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x)
+            square.setPixel(x, y, qRgba(200, 30, 30, 255));
+    QByteArray zeroAlpha = formats::encodeIcoDib32(square);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            zeroAlpha[40 + (y * 16 + x) * 4 + 3] = 0; // every alpha 0, the mask as it was
+    QImage tiny(1, 1, QImage::Format_ARGB32), big(256, 256, QImage::Format_ARGB32);
+    tiny.fill(qRgba(5, 6, 7, 100));
+    big.fill(qRgba(9, 9, 9, 9));
+    QImage c(32, 32, QImage::Format_RGB32), m(32, 32, QImage::Format_RGB32);
+    c.fill(toQRgb(clTeal));
+    m.fill(toQRgb(clBlack));
+    const QString path = d.filePath(QStringLiteral("odd.ico"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(formats::composeIcoFile(
+        std::vector<formats::StoredIcoImage>{{16, 16, {0, 0, 1, 0, 32, 0}, zeroAlpha},
+                                             formats::storedDib24(square),
+                                             formats::storedDib32(tiny),
+                                             formats::storedImageOf(IconImage(c, m)),
+                                             formats::storedPng(big)}));
+    f.close();
+    const QByteArray original = fileBytes(path);
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    for (const int depth : {32, 24}) {
+        SCOPED_TRACE(depth);
+        s.w.Strip->chosen(entryOf(s.w, 16, depth));
+        ASSERT_TRUE(s.w.Image1->raster().isFullColour());
+        EXPECT_EQ(cellIn(s.w, 6, 6), argb(200, 30, 30, 255));
+        EXPECT_EQ(alphaOf(cellIn(s.w, 1, 1)), 0);
+    }
+    EXPECT_FALSE(s.w.hasUnsavedChanges());
+    // Every image as read, smallest first as Save writes them.
+    const auto sorted = [](std::vector<FileImage> images) {
+        std::stable_sort(images.begin(), images.end(),
+                         [](const FileImage& a, const FileImage& b) { return a.side < b.side; });
+        return images;
+    };
+    EXPECT_EQ(fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("same.ico")))),
+              sorted(fileImagesOf(original)));
+}
