@@ -120,6 +120,10 @@ void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
     takeEdited(icon::editedFamilyOf(
         picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{},
         icon::iconOfCells(Image1->raster(), TransColor), TransColor));
+    // A 32 × 32 that the icon holds only in full colour is drawn in its own colours, as the
+    // strip rings it: its 16-colour stand-in is what Windows would never show.
+    if (const std::optional<std::size_t> full = icon::fullStoodInFor(edited_, surface::kIconSide))
+        chooseFullColour(*full);
     refresh();
     // Told once the picture is in place: what could be read is open either way.
     if (const QString leftOut = edited_.family.leftOutMessage(); !leftOut.isEmpty())

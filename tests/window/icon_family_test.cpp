@@ -128,7 +128,8 @@ TEST(IconFamilyWindow, FamiliesOfOtherWritersKeepEveryImageTheUserDidNotTouch) {
         const QByteArray untouched = app_test::savedBytes(s, d.filePath("untouched.ico"));
         EXPECT_EQ(imagesOf(untouched), originalImages);
 
-        // One cell changed: the 32 × 32 is the editor's 16-colour image, the rest as they were.
+        // One cell changed: the 32 × 32 at its own depth (these writers store it in full colour),
+        // the rest as they were.
         penClick(s.w, 3, 4);
         EXPECT_TRUE(s.w.hasUnsavedChanges());
         const QString changedPath = d.filePath("changed.ico");
@@ -137,7 +138,9 @@ TEST(IconFamilyWindow, FamiliesOfOtherWritersKeepEveryImageTheUserDidNotTouch) {
         for (std::size_t i : {0u, 1u, 3u, 4u})
             EXPECT_EQ(changed[i], originalImages[i]) << i;
         EXPECT_NE(changed[2], originalImages[2]);
-        EXPECT_EQ(u32(changed[2], 14) & 0xFFFF, 4u); // 4 bits per pixel
+        // The same storage as read: PNG, or a bitmap of as many bits per pixel.
+        EXPECT_EQ(changed[2].startsWith("\x89PNG"), originalImages[2].startsWith("\x89PNG"));
+        EXPECT_EQ(u32(changed[2], 14) & 0xFFFF, u32(originalImages[2], 14) & 0xFFFF);
         EXPECT_FALSE(s.w.hasUnsavedChanges());
 
         // Independent readers find the same sizes as in the file that was opened.

@@ -125,12 +125,20 @@ TEST(OpenChooser, ShowsEveryIconAndOpensTheOneChosen) {
             EXPECT_EQ(s.w.Image1->raster().image(), cellsOpened(ico)) << k;
             EXPECT_EQ(s.w.OpenDialogTag, 1);
             EXPECT_FALSE(s.w.hasUnsavedChanges());
-            // What the chooser showed of it is what the cells took.
+            // What the chooser showed of it is what the cells took: the same colours where the
+            // grid draws the 16 colours; where it draws a 32 × 32 the group holds only in full
+            // colour, its own colours, see-through just where the chooser shows the transparent
+            // colour.
+            const bool fullColour = s.w.editedFamily().chosenFull.has_value();
             for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x)
-                    ASSERT_EQ(fromQRgb(s.dialogs->iconsShown[k].picture.pixel(x, y)),
-                              cellOf(s.w, x, y))
-                        << k << ": " << x << "," << y;
+                for (int x = 0; x < 32; ++x) {
+                    const Color shown = fromQRgb(s.dialogs->iconsShown[k].picture.pixel(x, y));
+                    if (!fullColour)
+                        ASSERT_EQ(shown, cellOf(s.w, x, y)) << k << ": " << x << "," << y;
+                    else
+                        ASSERT_EQ(shown == s.w.TransColor, alphaOf(cellOf(s.w, x, y)) < 128)
+                            << k << ": " << x << "," << y;
+                }
         }
     }
 }
