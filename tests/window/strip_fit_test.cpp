@@ -2,9 +2,11 @@
 // test runs at (QT_SCALE_FACTOR 1, and 1.5 and 2 from ctest): 1,280 × 720 at 100 %, 1,920 × 1,080
 // at 150 % and 200 %; large images are shown smaller in the strip, small families as they were,
 // and a 16-colour picture keeps its sixteen colours on the screen's pixels.
+#include "colour/linear_shrink.h"
 #include "formats/ico_full_colour.h"
 #include "formats/ico_writer.h"
 #include "surface/palette.h"
+#include "view/device_picture.h"
 #include "widgets/size_strip.h"
 #include "window/layout.h"
 #include "window_test_support.h"
@@ -166,6 +168,38 @@ TEST(StripFitSmall, ASixteenColourPictureKeepsItsColours) {
                 colours.insert(shown.pixel(x, y));
         EXPECT_EQ(colours, ownOn(ground)) << scale;
     }
+}
+
+// The 256 shown smaller is, pixel for pixel, the area average in linear light of its own pixels
+// for the screen pixels it covers, on its ground; or its own pixels in whole steps where it
+// covers more of them than it has.
+TEST(StripFitSmall, ALargeImageShownSmallerIsItsAreaAverage) {
+    QTemporaryDir dir;
+    ScriptedWindow s;
+    s.dialogs->answer = writtenFamily(dir, {"with_a_256", {16, 32, 48, 256}});
+    s.w.BuOpenClick();
+    s.w.show();
+    const double scale = s.w.devicePixelRatioF();
+    const QImage shown = s.w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const widgets::SizeStrip& strip = *s.w.Strip;
+    const QImage& picture = strip.entry(3).picture;
+    const QSize size = strip.shownSize(3);
+    ASSERT_LT(size.width(), 256);
+    const QRect bounds = strip.entryRect(3).translated(strip.pos());
+    const int tilesWidth = 2 * size.width() + widgets::kStripTileGap;
+    const QRect dark(QPoint(bounds.left() + (bounds.width() - tilesWidth) / 2,
+                            bounds.top() + widgets::kStripTileInset),
+                     size);
+    const QPoint from(qRound(dark.left() * scale), qRound(dark.top() * scale));
+    const QPoint to(qRound((dark.right() + 1) * scale), qRound((dark.bottom() + 1) * scale));
+    const QSize device(to.x() - from.x(), to.y() - from.y());
+    QImage expected(device, QImage::Format_RGB32);
+    expected.fill(strip.darkGround());
+    QPainter(&expected).drawImage(0, 0,
+                                  device.width() < picture.width()
+                                      ? colour::shrinkInLinearLight(picture, device)
+                                      : view::inPixelSteps(picture, device));
+    EXPECT_EQ(shown.copy(QRect(from, device)), expected) << scale;
 }
 
 } // namespace
