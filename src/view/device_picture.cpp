@@ -78,4 +78,30 @@ QImage crispScaled(const QImage& art, const QSize& size) {
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage inPixelSteps(const QImage& picture, const QSize& size) {
+    if (picture.isNull() || size == picture.size() || size.isEmpty())
+        return size.isEmpty() ? QImage() : picture;
+    // Whole pixels are copied, whatever their 32-bit layout.
+    const QImage source =
+        picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(size, source.format());
+    if (out.isNull())
+        return out;
+    // The pixel under a device pixel's centre: (x + ½) · w / size, in whole numbers.
+    const auto under = [](int device, int span, int pixels) {
+        return int((2 * qint64(device) + 1) * pixels / (2 * qint64(span)));
+    };
+    std::vector<int> columns(static_cast<std::size_t>(size.width()));
+    for (int x = 0; x < size.width(); ++x)
+        columns[static_cast<std::size_t>(x)] = under(x, size.width(), source.width());
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(under(y, size.height(), source.height())));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return out;
+}
+
 } // namespace view

@@ -16,26 +16,8 @@ namespace widgets {
 
 namespace {
 
-// The picture on its ground, on whole device pixels: at 200 % each pixel of the member is a
-// block of 2 × 2, at fractional scales it is scaled as the window's art is (view::crispScaled).
-void drawTile(QPainter& painter, const view::DevicePlacement& strip, const QRect& tile,
-              const QImage& picture, const QColor& ground) {
-    const double s = strip.scale;
-    const QPointF exact = strip.exactOrigin + QPointF(tile.topLeft()) * s;
-    const QPointF exactEnd =
-        strip.exactOrigin + QPointF(tile.topLeft() + QPoint(tile.width(), tile.height())) * s;
-    const QPoint origin(qRound(exact.x()), qRound(exact.y()));
-    const QSize size(qRound(exactEnd.x()) - origin.x(), qRound(exactEnd.y()) - origin.y());
-    if (size.isEmpty())
-        return;
-    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-    shown.fill(ground);
-    if (!picture.isNull()) {
-        QPainter onGround(&shown);
-        onGround.drawImage(0, 0, view::crispScaled(picture, size));
-    }
-    view::drawDevicePixels(painter, view::DevicePlacement{s, exact, origin}, shown);
-}
+// Pictures made smaller are kept up to this many; then the store starts afresh.
+constexpr std::size_t kMostShrunk = 64;
 
 bool isMenuKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Menu ||
@@ -72,6 +54,27 @@ void SizeStrip::setSelected(int index) {
     emit selectedChanged(selected_);
 }
 
+void SizeStrip::setMostWidth(int width) {
+    const int now = std::max(0, width);
+    if (now == mostWidth_)
+        return;
+    mostWidth_ = now;
+    layOut();
+    update();
+}
+
+void SizeStrip::setShrink(Shrink shrink) {
+    shrink_ = std::move(shrink);
+    shrunk_.clear();
+    update();
+}
+
+QSize SizeStrip::shownSize(int index) const {
+    return index >= 0 && index < int(layout_.tiles.size())
+               ? layout_.tiles[std::size_t(index)].dark.size()
+               : QSize();
+}
+
 void SizeStrip::setDarkGround(const QColor& color) {
     darkGround_ = color;
     update();
@@ -92,7 +95,7 @@ StripLayout SizeStrip::layoutAt(int height) const {
                                             metrics.horizontalAdvance(e.depthCaption))});
         captionHeight_ = captionLines() * metrics.height();
     }
-    return layOutStrip(measures_, captionHeight_, height);
+    return layOutStripWithin(measures_, captionHeight_, height, mostWidth_);
 }
 
 int SizeStrip::captionLines() const {
@@ -121,6 +124,43 @@ QRect SizeStrip::entryRect(int index) const {
 // whatever colour the previews' background is given.
 QColor SizeStrip::inkOn(const QColor& ground) const {
     return qGray(ground.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+QImage SizeStrip::onDevicePixels(const QImage& picture, const QSize& size) const {
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    // At its own size or larger every pixel stays whole: at 200 % a block of 2 × 2, at 150 % one
+    // or two device pixels wide in turn, never a blend of neighbours.
+    if (size.width() >= picture.width() && size.height() >= picture.height())
+        return view::inPixelSteps(picture, size);
+    const std::tuple key(picture.cacheKey(), size.width(), size.height());
+    if (const auto known = shrunk_.find(key); known != shrunk_.end())
+        return known->second;
+    if (shrunk_.size() >= kMostShrunk)
+        shrunk_.clear();
+    return shrunk_
+        .emplace(key, shrink_ ? shrink_(picture, size) : view::inPixelSteps(picture, size))
+        .first->second;
+}
+
+// The picture on its ground, on whole device pixels, filling the device pixels the tile covers.
+void SizeStrip::drawTile(QPainter& painter, const view::DevicePlacement& strip, const QRect& tile,
+                         const QImage& picture, const QColor& ground) const {
+    const double s = strip.scale;
+    const QPointF exact = strip.exactOrigin + QPointF(tile.topLeft()) * s;
+    const QPointF exactEnd =
+        strip.exactOrigin + QPointF(tile.topLeft() + QPoint(tile.width(), tile.height())) * s;
+    const QPoint origin(qRound(exact.x()), qRound(exact.y()));
+    const QSize size(qRound(exactEnd.x()) - origin.x(), qRound(exactEnd.y()) - origin.y());
+    if (size.isEmpty())
+        return;
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(ground);
+    if (!picture.isNull()) {
+        QPainter onGround(&shown);
+        onGround.drawImage(0, 0, onDevicePixels(picture, size));
+    }
+    view::drawDevicePixels(painter, view::DevicePlacement{s, exact, origin}, shown);
 }
 
 void SizeStrip::paintEvent(QPaintEvent*) {

@@ -6,7 +6,14 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
+
+namespace view {
+struct DevicePlacement;
+}
 
 namespace widgets {
 
@@ -25,7 +32,8 @@ struct StripEntry {
 };
 
 // The strip of sizes: every member of an icon at 1:1, once on the previews' dark ground and
-// once on a light one, the chosen member marked. It shows what it is given and reports presses
+// once on a light one, the chosen member marked; large members shown smaller where the strip may
+// be no wider than it is given (setMostWidth). It shows what it is given and reports presses
 // and keys; choosing is the window's, which answers `chosen` with setSelected.
 class SizeStrip : public QWidget {
     Q_OBJECT
@@ -46,6 +54,18 @@ class SizeStrip : public QWidget {
     // White, the lightest ground an icon meets (file managers, light desktops), where its light
     // edges are the hardest to read, as its dark ones are on black.
     static QColor lightGround() { return QColor(255, 255, 255); }
+
+    // The widest the strip may be, its large pictures shown smaller to fit (layOutStripWithin);
+    // 0, as at first, for no bound.
+    void setMostWidth(int width);
+    int mostWidth() const { return mostWidth_; }
+    // How a picture is made smaller for the device pixels it is shown on: the window's own way of
+    // shrinking. Without one, in whole-pixel steps (view::inPixelSteps). Each picture is made
+    // smaller once for each size it is shown at.
+    using Shrink = std::function<QImage(const QImage& picture, const QSize& size)>;
+    void setShrink(Shrink shrink);
+    // Entry `index`'s picture as laid out, in logical pixels: its own size, or smaller.
+    QSize shownSize(int index) const;
 
     // The width the strip takes at a height; none without entries.
     int requiredWidth(int height) const;
@@ -87,6 +107,11 @@ class SizeStrip : public QWidget {
     void chooseBy(int step);
     void keyboardMenu();
     QColor inkOn(const QColor& ground) const;
+    // `picture` for `size` device pixels: as it is, in whole-pixel steps when larger, shrunk
+    // (and kept) when smaller.
+    QImage onDevicePixels(const QImage& picture, const QSize& size) const;
+    void drawTile(QPainter& painter, const view::DevicePlacement& strip, const QRect& tile,
+                  const QImage& picture, const QColor& ground) const;
     // Lines of caption every entry has room for: two once any entry names its depth.
     int captionLines() const;
 
@@ -98,6 +123,10 @@ class SizeStrip : public QWidget {
     // when the entries or the font change.
     mutable std::vector<StripMeasure> measures_;
     mutable int captionHeight_ = 0;
+    int mostWidth_ = 0;
+    Shrink shrink_;
+    // Pictures made smaller, by the picture's cache key and the size made.
+    mutable std::map<std::tuple<qint64, int, int>, QImage> shrunk_;
     // A keyboard's menu key reaches the strip twice on some desktops: as a context menu event
     // first, then as the key itself. Set by the first, spent by the key.
     bool keyboardMenuAnswered_ = false;

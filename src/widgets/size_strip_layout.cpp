@@ -81,6 +81,33 @@ StripLayout layOutStrip(const std::vector<StripMeasure>& entries, int captionHei
     return layout;
 }
 
+QSize shownWithin(const QSize& picture, int largest) {
+    if (largest <= 0 || (picture.width() <= largest && picture.height() <= largest))
+        return picture;
+    return picture.scaled(largest, largest, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+StripLayout layOutStripWithin(const std::vector<StripMeasure>& entries, int captionHeight,
+                              int height, int mostWidth) {
+    StripLayout layout = layOutStrip(entries, captionHeight, height);
+    if (mostWidth <= 0 || layout.width <= mostWidth)
+        return layout;
+    int largest = 0;
+    for (const StripMeasure& entry : entries)
+        largest = std::max({largest, entry.picture.width(), entry.picture.height()});
+    std::vector<StripMeasure> shown = entries;
+    for (const int side : kStripShownSides) {
+        if (side >= largest)
+            continue;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            shown[i].picture = shownWithin(entries[i].picture, side);
+        layout = layOutStrip(shown, captionHeight, height);
+        if (layout.width <= mostWidth)
+            break;
+    }
+    return layout;
+}
+
 int entryAt(const StripLayout& layout, const QPoint& point) {
     for (std::size_t i = 0; i < layout.tiles.size(); ++i)
         if (layout.tiles[i].bounds.contains(point))

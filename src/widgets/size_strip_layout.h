@@ -57,6 +57,22 @@ struct StripLayout {
 // tall.
 StripLayout layOutStrip(const std::vector<StripMeasure>& entries, int captionHeight, int height);
 
+// The sides a large picture may be shown at, largest first, when the strip would otherwise be
+// wider than it may be: sides of icons, so that a 256 × 256 is shown at a half, a quarter or an
+// eighth of its side before sides between them.
+inline constexpr int kStripShownSides[] = {192, 128, 96, 64, 48, 32, 24, 16};
+
+// A picture shown no larger than `largest` either way, keeping its proportions (at least one
+// pixel a side); as it is when it fits, or when `largest` is 0.
+QSize shownWithin(const QSize& picture, int largest);
+
+// Entries laid out as layOutStrip does, no wider than `mostWidth` where the pictures allow: each
+// picture at its own size when all fit, else the larger ones shown smaller, down to the first of
+// kStripShownSides at which the strip fits (the last when none does). A tile is as large as its
+// picture is shown. No `mostWidth` (0) lays out as layOutStrip.
+StripLayout layOutStripWithin(const std::vector<StripMeasure>& entries, int captionHeight,
+                              int height, int mostWidth);
+
 // The entry whose bounds hold `point`; -1 on a gap, a margin or outside.
 int entryAt(const StripLayout& layout, const QPoint& point);
 

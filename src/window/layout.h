@@ -10,6 +10,10 @@ namespace window {
 
 // The window's size with the 32 × 32 alone; the strip of sizes widens it.
 inline constexpr QSize kWindowSize{403, 394};
+// The widest the strip of sizes may make the window, in logical pixels: the smallest screen the
+// window is made for is 1,920 × 1,080 at 200 %, 960 logical pixels across, and the window's frame
+// takes some of them. Large pictures are shown smaller in the strip to keep within it.
+inline constexpr int kMostWindowWidth = 960 - 24;
 
 // Where the second tool column lies while shown, and how far it moves every other component of
 // the window (the first tool column stays) and widens the window.

@@ -1,6 +1,7 @@
 // The sizes of the icon: which one the grid draws, the previews and the strip that show them, and
 // the menu that adds and removes them.
 #include "access/keyboard_access.h"
+#include "colour/linear_shrink.h"
 #include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
 #include "icon/preview.h"
@@ -261,6 +262,10 @@ void TZumbel::createSizeStrip() {
     Strip->setObjectName(QStringLiteral("Strip"));
     Strip->setFont(widgets::uiFont(11));
     Strip->setAccessibleName(QCoreApplication::translate("Accessibility", "Sizes of the icon"));
+    // A large image shown smaller keeps its light: each shown pixel the average of its area.
+    Strip->setShrink([](const QImage& picture, const QSize& size) {
+        return colour::shrinkInLinearLight(picture, size);
+    });
     Strip->hide();
     connect(Strip, &widgets::SizeStrip::chosen, this,
             [this](int index) { dispatch([&] { stripChosen(index); }); });
@@ -379,11 +384,12 @@ void TZumbel::updateStrip() {
         shown.push_back({stripPicture(e), sizeCaption(e), spoken, depthName(e), spoken});
     }
     const std::optional<std::size_t> marked = markedEntry(entries);
-    Strip->setDarkGround(surface::toQColor(Panel1->color()));
-    Strip->setEntries(std::move(shown), marked ? int(*marked) : -1);
     // Right of the preview column, as far from it as the column is from the window's edge.
     const int kLeft = 403 + columnShift();
     constexpr int kTop = 48, kHeight = 313, kMargin = 10;
+    Strip->setDarkGround(surface::toQColor(Panel1->color()));
+    Strip->setMostWidth(kMostWindowWidth - kLeft - kMargin);
+    Strip->setEntries(std::move(shown), marked ? int(*marked) : -1);
     const int width = Strip->requiredWidth(kHeight);
     Strip->setGeometry(kLeft, kTop, width, kHeight);
     Strip->show();

@@ -9,6 +9,7 @@ namespace {
 
 using widgets::entryAt;
 using widgets::layOutStrip;
+using widgets::layOutStripWithin;
 using widgets::StripLayout;
 using widgets::StripMeasure;
 
@@ -143,5 +144,94 @@ TEST(StripLayout, EntryAtPoints) {
     EXPECT_EQ(entryAt(layout, QPoint(t[0].bounds.left() - 1, t[0].bounds.center().y())), -1);
     EXPECT_EQ(entryAt(layout, QPoint(layout.width + 5, 20)), -1);
 }
+
+TEST(StripLayout, ShownWithinKeepsProportions) {
+    EXPECT_EQ(widgets::shownWithin({256, 256}, 0), QSize(256, 256)) << "no bound";
+    EXPECT_EQ(widgets::shownWithin({256, 256}, 256), QSize(256, 256));
+    EXPECT_EQ(widgets::shownWithin({256, 256}, 128), QSize(128, 128));
+    EXPECT_EQ(widgets::shownWithin({48, 48}, 64), QSize(48, 48)) << "a smaller one as it is";
+    EXPECT_EQ(widgets::shownWithin({64, 32}, 48), QSize(48, 24));
+    EXPECT_EQ(widgets::shownWithin({32, 96}, 48), QSize(16, 48));
+    EXPECT_EQ(widgets::shownWithin({300, 1}, 16), QSize(16, 1)) << "never none";
+}
+
+struct Within {
+    const char* name;
+    std::vector<QSize> pictures;
+    int mostWidth;
+    // Each picture as shown.
+    std::vector<QSize> shown;
+};
+
+class StripWithinTable : public ::testing::TestWithParam<Within> {};
+
+// Where the strip would be too wide the larger pictures are shown smaller, as large as still
+// fits; the rest of the layout is layOutStrip's for the pictures as shown.
+TEST_P(StripWithinTable, LargePicturesShownSmallerToFit) {
+    const Within& c = GetParam();
+    const StripLayout layout =
+        layOutStripWithin(measures(c.pictures), kCaptionHeight, kHeight, c.mostWidth);
+    ASSERT_EQ(layout.tiles.size(), c.pictures.size());
+    std::vector<QSize> shown;
+    for (const widgets::StripTile& t : layout.tiles) {
+        EXPECT_EQ(t.light.size(), t.dark.size());
+        shown.push_back(t.dark.size());
+    }
+    EXPECT_EQ(shown, c.shown);
+    const StripLayout same = layOutStrip(measures(c.shown), kCaptionHeight, kHeight);
+    EXPECT_EQ(layout.width, same.width);
+    for (std::size_t i = 0; i < layout.tiles.size(); ++i)
+        EXPECT_EQ(layout.tiles[i].bounds, same.tiles[i].bounds) << i;
+    if (c.shown != c.pictures && c.shown.back().width() > widgets::kStripShownSides[7]) {
+        EXPECT_LE(layout.width, c.mostWidth);
+        // One step larger would not fit.
+        const int side = c.shown.back().width();
+        const auto* larger = std::find(std::begin(widgets::kStripShownSides),
+                                       std::end(widgets::kStripShownSides), side);
+        ASSERT_NE(larger, std::end(widgets::kStripShownSides));
+        if (larger != std::begin(widgets::kStripShownSides)) {
+            std::vector<QSize> bigger;
+            for (const QSize& p : c.pictures)
+                bigger.push_back(widgets::shownWithin(p, *(larger - 1)));
+            EXPECT_GT(layOutStrip(measures(bigger), kCaptionHeight, kHeight).width, c.mostWidth);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strip, StripWithinTable,
+    ::testing::Values(Within{"no_bound",
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}},
+                             0,
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}}},
+                      Within{"fits_as_it_is",
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}},
+                             2 * kEdge + columnOf(48) + widgets::kStripSpacing + columnOf(256),
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}}},
+                      Within{"small_family_untouched",
+                             {{16, 16}, {32, 32}, {48, 48}},
+                             2 * kEdge + columnOf(48),
+                             {{16, 16}, {32, 32}, {48, 48}}},
+                      Within{"one_pixel_too_narrow",
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}},
+                             2 * kEdge + columnOf(48) + widgets::kStripSpacing + columnOf(256) - 1,
+                             {{16, 16}, {32, 32}, {48, 48}, {192, 192}}},
+                      Within{"a_256_in_a_narrow_window",
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}},
+                             470,
+                             {{16, 16}, {32, 32}, {48, 48}, {128, 128}}},
+                      Within{"two_256s_share_a_column",
+                             {{16, 16}, {32, 32}, {48, 48}, {256, 256}, {256, 256}},
+                             470,
+                             {{16, 16}, {32, 32}, {48, 48}, {128, 128}, {128, 128}}},
+                      Within{"only_the_larger_ones_smaller",
+                             {{16, 16}, {48, 48}, {64, 64}, {256, 256}},
+                             250,
+                             {{16, 16}, {48, 48}, {64, 64}, {64, 64}}},
+                      Within{"nothing_fits_smallest_it_is",
+                             {{16, 16}, {32, 32}, {256, 256}},
+                             60,
+                             {{16, 16}, {16, 16}, {16, 16}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
