@@ -126,7 +126,7 @@ void Raster::fillRectsWith(std::span<const Rect> rects, std::span<const Color> c
     const qsizetype stride = image_.bytesPerLine();
     const int width = image_.width(), height = image_.height();
     for (std::size_t i = 0; i < count; ++i)
-        fillOne(bits, stride, width, height, toQRgb(colours[i]), rects[i]);
+        fillOne(bits, stride, width, height, valueOf(colours[i]), rects[i]);
 }
 
 void Raster::fillTiles(int left, int top, int width, int height, int pitch, int columns, int rows,
@@ -152,7 +152,7 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
         for (int y = y0; y < y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int i = 0; i < columns; ++i) {
-                const QRgb value = toQRgb(rowColours[i]);
+                const QRgb value = valueOf(rowColours[i]);
                 QRgb* at = line + starts[std::size_t(i)];
                 const int n = lengths[std::size_t(i)];
                 if (n >= 4 && n <= 8) {

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <optional>
 
 using namespace surface;
 using namespace app_test;
@@ -207,4 +209,55 @@ TEST(FullColourTools, ShiftsAndPasteKeepEveryCellsAlpha) {
             ASSERT_EQ(cells.pixel(x, y), pasted.pixel(x, y)) << x << "," << y;
     on.s.w.BuUndoClick();
     EXPECT_EQ(on.cells(), down);
+}
+
+// The second column's tools in a full-colour image: the picker takes a cell's colour with its
+// alpha, replace colour puts the current colour with its alpha into every cell of a colour, and
+// a flip moves every cell's alpha with it.
+TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
+    OnSixtyFour on;
+    window::TZumbel& w = on.s.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    const grid::CellLayout l = w.layout();
+    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w.windowHandle(), Qt::Key(k), m);
+    };
+    const auto click = [&](int c, int r) {
+        emit w.Image1->mouseDown(MouseButton::Left, tools::ssLeft, l.centreOf(c), l.centreOf(r));
+        emit w.Image1->mouseUp(MouseButton::Left, 0, l.centreOf(c), l.centreOf(r));
+    };
+    const auto cells = [&] { return grid::cellColoursOf(w.Image1->raster(), l); };
+    // A soft edge: a cell neither opaque nor wholly see-through.
+    std::optional<QPoint> soft;
+    for (int r = 0; r < 64 && !soft; ++r)
+        for (int c = 0; c < 64 && !soft; ++c)
+            if (const int a = alphaOf(cellIn(w, c, r)); a > 0 && a < 255)
+                soft = QPoint(c, r);
+    ASSERT_TRUE(soft);
+    const Color softColour = cellIn(w, soft->x(), soft->y());
+
+    key(Qt::Key_I);
+    click(soft->x(), soft->y());
+    EXPECT_EQ(w.SaLMB->brushColor(), softColour);
+    EXPECT_EQ(w.Image1->raster().brushColor(), softColour);
+
+    const std::vector<Color> before = cells();
+    w.setCurrentColor(kSeeThrough);
+    key(Qt::Key_R);
+    click(soft->x(), soft->y());
+    const std::vector<Color> replaced = cells();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(replaced[i], before[i] == softColour ? kSeeThrough : before[i]) << i;
+
+    key(Qt::Key_H, Qt::ShiftModifier);
+    const std::vector<Color> flipped = cells();
+    for (int r = 0; r < 64; ++r)
+        for (int c = 0; c < 64; ++c)
+            ASSERT_EQ(flipped[std::size_t(r * 64 + c)], replaced[std::size_t(r * 64 + 63 - c)])
+                << c << "," << r;
+    key(Qt::Key_H, Qt::ShiftModifier);
+    EXPECT_EQ(cells(), replaced);
+    w.showMoreTools(false);
 }
