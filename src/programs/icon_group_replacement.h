@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/icon_resources.h"
+#include "programs/pe_format.h"
 #include "programs/resource_tree.h"
 
 #include <QByteArray>
@@ -35,8 +36,5 @@ std::vector<std::uint16_t> imagesOfGroup(const QByteArray& group);
 // The groups that the icon chooser lists, in its order: names of the group type that hold a
 // language.
 std::vector<const ResourceEntry*> listedGroups(const ResourceTable& tree);
-
-inline constexpr std::uint16_t kIconResourceType = 3;
-inline constexpr std::uint16_t kGroupResourceType = 14;
 
 } // namespace programs

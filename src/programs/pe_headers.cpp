@@ -1,6 +1,7 @@
 #include "programs/pe_headers.h"
 
 #include "formats/byte_reader.h"
+#include "programs/pe_format.h"
 #include "surface/editor_error.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace {
 
 constexpr std::int64_t kNewHeaderPointerAt = 0x3C;
 constexpr std::int64_t kDosHeaderSize = 64;
-constexpr std::int64_t kCoffHeaderSize = 20;
-constexpr std::int64_t kSectionHeaderSize = 40;
-constexpr std::uint16_t kPe32Magic = 0x10B;
-constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 // The format names sixteen; more can only come from a damaged file.
 constexpr std::uint32_t kMaxDirectories = 16;
 

@@ -1,6 +1,7 @@
 #include "programs/pe_resources.h"
 
 #include "formats/byte_reader.h"
+#include "programs/pe_format.h"
 #include "programs/resource_directory.h"
 
 #include <optional>
@@ -10,13 +11,7 @@ namespace programs {
 namespace {
 
 constexpr std::int64_t kSignatureSize = 4;
-constexpr std::int64_t kCoffHeaderSize = 20;
-constexpr std::int64_t kSectionHeaderSize = 40;
-constexpr std::uint16_t kPe32Magic = 0x10B;
-constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceTableIndex = 2;
-constexpr std::uint16_t kIconType = 3;
-constexpr std::uint16_t kIconGroupType = 14;
 
 // Where a section's bytes lie in memory and in the file.
 struct Section {
@@ -143,7 +138,7 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     const ResourceDirectory directory(file, *root, image.sectionEnd(*root));
     const std::vector<ResourceDirectory::Entry> types = directory.entries(0);
 
-    if (const std::optional<std::uint32_t> groups = typeDirectory(types, kIconGroupType)) {
+    if (const std::optional<std::uint32_t> groups = typeDirectory(types, kGroupResourceType)) {
         // Without the groups' own level no group can be found: the whole file is damaged.
         const std::vector<ResourceDirectory::Entry> names = directory.entries(*groups);
         if (names.size() > kMaxIconGroups)
@@ -153,7 +148,7 @@ IconResources readPeIconResources(const ByteSource& file, std::int64_t peOffset)
     if (resources.groups.empty())
         return resources;
     // Without the images' level every group is listed, and each says it is damaged.
-    const std::optional<std::uint32_t> icons = typeDirectory(types, kIconType);
+    const std::optional<std::uint32_t> icons = typeDirectory(types, kIconResourceType);
     const auto names =
         icons ? file.unlessDamaged([&] { return directory.entries(*icons); }) : std::nullopt;
     if (names)
