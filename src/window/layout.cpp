@@ -280,17 +280,23 @@ void placePreview(TImage& preview, int side) {
         preview.setProperty(kPlace, preview.geometry());
     const QRect place = preview.property(kPlace).toRect();
     QRect rect = place;
-    if (side > 32) {
+    // Larger than the column holds: shown in the 32 × 32's place, every second pixel (at 200 %,
+    // each pixel its own), so that the column's captions stay clear.
+    const bool halved = side > 48;
+    if (halved) {
+        rect = place;
+    } else if (side > 32) {
         // Wider than the preview column's inside: over its right edge, from the same top.
         const bool inColumn = preview.parentWidget() != preview.window();
         rect = QRect(inColumn ? 1 : place.left(), place.top(), side, side);
     } else if (side != 32) {
         rect = QRect(place.left() + (32 - side) / 2, place.top() + (32 - side) / 2, side, side);
     }
-    if (rect == preview.geometry())
+    if (rect == preview.geometry() && preview.isStretched() == halved)
         return;
     preview.setGeometry(rect);
-    preview.raster() = surface::Raster(rect.width(), rect.height());
+    preview.setStretched(halved);
+    preview.raster() = surface::Raster(side, side);
     preview.update();
 }
 

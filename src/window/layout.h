@@ -28,8 +28,9 @@ constexpr QPoint paletteCell(int number) {
 
 // Lays a preview image (ImPre, ImAnd, ImIcon, ImOr, ImUndoTo) out for an icon of `side`: the
 // 32 × 32 exactly where it always lies; a smaller size centred in that place; the 48 × 48 at
-// 1:1 across the preview column from the same top. A preview that moves or changes size starts
-// again with an empty raster of its new size.
+// 1:1 across the preview column from the same top; a larger one (the 64 × 64) in the 32 × 32's
+// place at half its size. A preview that moves or changes size starts again with an empty raster
+// of its new size.
 void placePreview(TImage& preview, int side);
 
 // Keeps an off-screen image beyond a client area `clientWidth` wide, as far beyond it as it lies

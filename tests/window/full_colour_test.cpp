@@ -5,8 +5,10 @@
 #include "full_colour_support.h"
 #include "icon/full_colour_sheet.h"
 #include "view/checkerboard.h"
+#include "widgets/panel.h"
 #include "widgets/size_strip.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace surface;
@@ -149,4 +151,30 @@ TEST(FullColourWindow, OddFullColourImagesOpenAsWindowsDrawsThemAndSaveUnchanged
     };
     EXPECT_EQ(fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("same.ico")))),
               sorted(fileImagesOf(original)));
+}
+
+// The previews of every size lie inside the preview column and clear of its captions: a 48 × 48
+// at 1:1, a 64 × 64 in the 32 × 32's place at half its size, its rasters still of its own size.
+TEST(FullColourWindow, ThePreviewsOfEverySizeStayClearOfTheColumnsCaptions) {
+    QTemporaryDir dir;
+    ScriptedWindow s;
+    s.dialogs->answer = softFamilyByPillow(QDir(dir.path()));
+    s.w.BuOpenClick();
+    const QRect was32 = s.w.ImPre->geometry();
+    for (const int side : {16, 32, 48, 64}) {
+        SCOPED_TRACE(side);
+        s.w.Strip->chosen(entryOf(s.w, side, 32));
+        ASSERT_EQ(s.w.chosenSide(), side);
+        for (const widgets::TImage* preview : {s.w.ImPre, s.w.ImAnd, s.w.ImIcon}) {
+            SCOPED_TRACE(preview->objectName().toStdString());
+            EXPECT_EQ(preview->raster().width(), side);
+            EXPECT_LE(preview->width(), 48);
+            EXPECT_TRUE(s.w.Panel1->rect().contains(preview->geometry()));
+            for (const QLabel* caption : s.w.Panel1->findChildren<QLabel*>())
+                EXPECT_FALSE(caption->geometry().intersects(preview->geometry()))
+                    << caption->text().toStdString();
+        }
+        if (side == 64)
+            EXPECT_EQ(s.w.ImPre->size(), was32.size());
+    }
 }
