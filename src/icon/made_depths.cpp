@@ -51,9 +51,9 @@ QImage fullColourMadeOf(std::span<const DrawnIcon> drawn, std::span<const FullCo
 }
 
 bool hasFullColourOf(const EditedFamily& edited, int side) {
-    return std::any_of(
-        edited.family.members.begin(), edited.family.members.end(),
-        [&](const IconMember& m) { return m.isSquareOf(side) && (m.depth == 32 || m.png); });
+    return std::any_of(edited.family.members.begin(), edited.family.members.end(),
+                       // A PNG image counts as 32 bits.
+                       [&](const IconMember& m) { return m.isSquareOf(side) && m.depth == 32; });
 }
 
 std::size_t addFullColourImage(EditedFamily& edited, const QImage& pixels) {
@@ -112,10 +112,10 @@ DrawnSize& makeSixteenColourImage(EditedFamily& edited, const surface::IconImage
                                      [&](const DrawnSize& d) { return d.side > side; });
         drawn = &*edited.drawn.insert(at, DrawnSize{side, std::nullopt, {}, {}});
     }
-    // A drawn size standing in for a full-colour image, or made in the editor, gets an image of
-    // its own beside the others of its size; one read as 16 colours is replaced in its place.
-    if (!drawn->member || edited.standsIn(*drawn) ||
-        edited.family.members[*drawn->member].depth > 4) {
+    // A drawn size made in the editor, or standing in for a full-colour image (its member is that
+    // image), gets an image of its own beside the others of its size; one read as 16 colours (or
+    // 2) is replaced in its place.
+    if (!drawn->member || edited.family.members[*drawn->member].depth > 4) {
         IconMember member;
         member.width = member.height = side;
         member.depth = 4;

@@ -1,5 +1,6 @@
 // Images of other depths made from the drawn ones: a 32-bit image of any drawable size from the
 // nearest drawn image, and a size's 16-colour image from its full-colour one.
+#include "colour/own_palette.h"
 #include "colour/palette_reduce.h"
 #include "formats/ico_full_colour.h"
 #include "formats/ico_writer.h"
@@ -144,6 +145,15 @@ TEST(MadeDepths, AnAddedThirtyTwoBitImageIsSavedAsMadeUntilDrawnOn) {
     const std::size_t at = addFullColourImage(e, pixels);
     EXPECT_TRUE(hasFullColourOf(e, 24));
     EXPECT_FALSE(hasFullColourOf(e, 16));
+    // A PNG image is full colour too; an 8- or 24-bit one is not the 32-bit image of its size.
+    const EditedFamily png =
+        editedOf({sixteen(32, clTeal), formats::storedPng(test_support::softPicture(48, 48)),
+                  formats::storedDib8(colour::withOwnPalette(test_support::softPicture(16, 16))),
+                  formats::storedDib24(test_support::softPicture(24, 24))});
+    EXPECT_TRUE(hasFullColourOf(png, 48));
+    EXPECT_FALSE(hasFullColourOf(png, 16));
+    EXPECT_FALSE(hasFullColourOf(png, 32));
+    EXPECT_FALSE(hasFullColourOf(png, 24));
     ASSERT_EQ(at, e.full.size() - 1);
     const FullColourSize& f = e.full[at];
     EXPECT_EQ(f.side, 24);

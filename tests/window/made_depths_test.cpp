@@ -135,6 +135,11 @@ TEST(MadeDepthsWindow, AddingAThirtyTwoBitSizeIsOneStepUndone) {
     EXPECT_EQ(s.w.Strip->count(), before + 1);
     EXPECT_EQ(s.w.chosenSide(), 64);
     EXPECT_TRUE(s.w.hasUnsavedChanges());
+    // The grid draws no 16-colour 64 × 64: none is made from it.
+    s.w.showSizeMenu(std::nullopt, {});
+    EXPECT_TRUE(menu.listed(QStringLiteral("Make 16 Colours from This Size")));
+    EXPECT_FALSE(menu.enabled(QStringLiteral("Make 16 Colours from This Size")));
+    EXPECT_EQ(s.w.Strip->count(), before + 1);
     s.w.BuUndoClick();
     EXPECT_EQ(s.w.Strip->count(), before);
     EXPECT_EQ(entryOf(s.w, 64, 32), -1);
