@@ -133,4 +133,21 @@ DrawnSize& makeSixteenColourImage(EditedFamily& edited, const surface::IconImage
     return *drawn;
 }
 
+void replaceByPng(EditedFamily& edited, int side, const QImage& picture) {
+    for (std::size_t i = edited.family.members.size(); i-- > 0;)
+        if (edited.family.members[i].isSquareOf(side))
+            removeMember(edited, i);
+    std::erase_if(edited.enlarged, [&](const EnlargedSize& e) { return e.side == side; });
+    const formats::StoredIcoImage stored =
+        formats::storedPng(colour::fullColourOfSide(picture, side));
+    IconMember member;
+    member.width = stored.width;
+    member.height = stored.height;
+    member.depth = 32;
+    member.png = true;
+    member.entry = stored.entry;
+    member.data = stored.data;
+    edited.family.members.push_back(member);
+}
+
 } // namespace icon

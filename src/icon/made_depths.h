@@ -42,4 +42,9 @@ surface::IconImage sixteenColoursOf(const QImage& pixels, surface::Color transCo
 DrawnSize& makeSixteenColourImage(EditedFamily& edited, const surface::IconImage& icon,
                                   surface::Color transColor);
 
+// Makes `picture` the icon's image of `side` (one the grid does not draw, such as 256): one PNG
+// image of it, fitted as every size shows it (colour::fullColourOfSide), in the place of the
+// size's images and of an enlargement of that size.
+void replaceByPng(EditedFamily& edited, int side, const QImage& picture);
+
 } // namespace icon

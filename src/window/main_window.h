@@ -223,8 +223,12 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // Makes the 16-colour image of the size of full-colour image `index` (in the family's
     // full-colour images) from it, reduced as the user chooses, and puts it on the grid.
     void makeSixteenColours(std::size_t index);
-    // The menu of sizes' entries for other depths, `entry` the one it was opened on.
-    void addDepthEntries(QMenu& menu, const icon::SizeEntry* entry);
+    // Replaces the strip's entry `index` by a picture the user chooses: a full-colour image takes
+    // its pixels at its side, a size the grid does not draw becomes a PNG image of it.
+    void replaceByPicture(std::size_t index);
+    // The menu of sizes' entries for other depths, `entry` the one it was opened on (entry `at` of
+    // the strip).
+    void addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::size_t at);
     // Takes the strip's entry out of the icon (never the 32 × 32); a step of the undo history.
     void removeSizeEntry(std::size_t index);
     // The strip's entries as they are now.

@@ -438,11 +438,12 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
     }
     // Other depths once the icon has several sizes; an icon of one image keeps its menu.
     if (edited_.hasSeveralSizes())
-        addDepthEntries(menu, entry && *entry < entries.size() ? &entries[*entry] : nullptr);
+        addDepthEntries(menu, entry && *entry < entries.size() ? &entries[*entry] : nullptr,
+                        entry.value_or(0));
     popUpMenu(menu, globalPos);
 }
 
-void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry) {
+void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::size_t at) {
     menu.addSeparator();
     for (const int side : grid::kFullColourSides) {
         QAction* add =
@@ -463,6 +464,19 @@ void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry) {
         const std::size_t index = *entry->full;
         connect(make, &QAction::triggered, this,
                 [this, index] { dispatch([&] { makeSixteenColours(index); }); });
+    }
+    // A full-colour image, or a size the grid does not draw, takes a picture chosen.
+    const bool replaces =
+        entry &&
+        (entry->full || (!grid::layoutOfSide(entry->width) && entry->width == entry->height));
+    QAction* replace = menu.addAction(
+        replaces ? QCoreApplication::translate("Sizes", "Replace %1 by a Picture…")
+                       .arg(sizeAndDepth(*entry))
+                 : QCoreApplication::translate("Sizes", "Replace This Size by a Picture…"));
+    replace->setEnabled(replaces);
+    if (replaces) {
+        connect(replace, &QAction::triggered, this,
+                [this, at] { dispatch([&] { replaceByPicture(at); }); });
     }
 }
 

@@ -1,5 +1,6 @@
 // The menu of sizes makes other depths: a 32-bit image of any drawable size from the nearest drawn
 // image, and a size's 16-colour image from its full-colour one; each shown, drawn and saved.
+#include "colour/full_colour_size.h"
 #include "formats/ico_full_colour.h"
 #include "full_colour_support.h"
 #include "icon/full_colour_sheet.h"
@@ -216,4 +217,74 @@ TEST(MadeDepthsWindow, TheMenuMakesASizesSixteenColourImageFromItsFullColourOne)
     // Undone, the 16-colour image goes.
     s.w.BuUndoClick();
     EXPECT_EQ(entryOf(s.w, 32, 4), -1);
+}
+
+TEST(MadeDepthsWindow, ASizeIsReplacedByAPictureChosenAndTheLargestBecomesAPng) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
+    const std::vector<FileImage> original = fileImagesOf(fileBytes(path));
+    const QString big = d.filePath(QStringLiteral("big.png"));
+    const QImage picture = test_support::softPicture(256, 256);
+    ASSERT_TRUE(picture.save(big));
+    const QString small = d.filePath(QStringLiteral("small.png"));
+    const QImage picture96 = test_support::softPicture(96, 96);
+    ASSERT_TRUE(picture96.save(small));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.addSize(256);
+    const int large = entryOf(s.w, 256, 32);
+    ASSERT_GE(large, 0);
+
+    // Cancelled, nothing changes.
+    MenuChoice menu(s.w, QStringLiteral("Replace 256 × 256, 32 bits by a Picture…"));
+    s.dialogs->answer = std::nullopt;
+    s.w.showSizeMenu(std::size_t(large), {});
+    ASSERT_EQ(entryOf(s.w, 256, 32), large);
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(large)].kind, icon::SizeEntry::Kind::Enlarged);
+
+    s.dialogs->answer = big;
+    s.w.showSizeMenu(std::size_t(large), {});
+    const int png = entryOf(s.w, 256, 32);
+    ASSERT_GE(png, 0);
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(png)].kind, icon::SizeEntry::Kind::Kept);
+    EXPECT_TRUE(s.w.sizeEntries()[std::size_t(png)].png);
+
+    // The 32-bit 48 takes the smaller picture at its side, as every size shows a picture.
+    const int deep48 = entryOf(s.w, 48, 32);
+    ASSERT_GE(deep48, 0);
+    menu.choose = QStringLiteral("Replace 48 × 48, 32 bits by a Picture…");
+    s.dialogs->answer = small;
+    s.w.showSizeMenu(std::size_t(deep48), {});
+    const std::vector<icon::FullColourIcon> full = s.w.fullIconsNow();
+    const auto f48 = std::find_if(full.begin(), full.end(),
+                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
+    ASSERT_NE(f48, full.end());
+    EXPECT_TRUE(f48->changed);
+    EXPECT_EQ(f48->pixels, icon::normalisedPixels(colour::fullColourOfSide(picture96, 48)));
+
+    const QString saved = d.filePath(QStringLiteral("saved.ico"));
+    const std::vector<FileImage> after = fileImagesOf(savedBytes(s, saved));
+    EXPECT_TRUE(s.dialogs->otherDepthsAsked.isEmpty());
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], original[0]);
+    EXPECT_EQ(after[1], original[1]);
+    EXPECT_EQ(after[3].side, 256);
+    ASSERT_TRUE(after[3].data.startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(after[3].data).convertToFormat(QImage::Format_ARGB32),
+              icon::normalisedPixels(picture).convertToFormat(QImage::Format_ARGB32));
+    const QImage back48 = pillowPixels(saved, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (qAlpha(f48->pixels.pixel(x, y)) > 0) {
+                ASSERT_EQ(back48.pixel(x, y), f48->pixels.pixel(x, y)) << x << "," << y;
+            }
+    // Undone, the 48 has its old picture again.
+    s.w.BuUndoClick();
+    const std::vector<icon::FullColourIcon> undone = s.w.fullIconsNow();
+    const auto u48 = std::find_if(undone.begin(), undone.end(),
+                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
+    ASSERT_NE(u48, undone.end());
+    EXPECT_FALSE(u48->changed);
 }
