@@ -921,6 +921,26 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
         <translation>Diese Größe entfernen</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>%1 × %1 hinzufügen, 32 Bit</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>16 Farben aus %1 machen</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>16 Farben aus dieser Größe machen</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>%1 durch ein Bild ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Diese Größe durch ein Bild ersetzen…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 Bit</translation>
     </message>

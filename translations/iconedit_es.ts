@@ -916,6 +916,26 @@ firmados sin --unsigned y los de 16 bits.
         <translation>Quitar este tamaño</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Añadir %1 × %1, 32 bits</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Hacer 16 colores a partir de %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Hacer 16 colores a partir de este tamaño</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Reemplazar %1 por una imagen…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Reemplazar este tamaño por una imagen…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>

@@ -922,6 +922,26 @@ les programmes signés sans --unsigned et les programmes 16 bits.
         <translation>Supprimer cette taille</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Ajouter %1 × %1, 32 bits</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Faire 16 couleurs à partir de %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Faire 16 couleurs à partir de cette taille</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Remplacer %1 par une image…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Remplacer cette taille par une image…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>

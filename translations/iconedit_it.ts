@@ -916,6 +916,26 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
         <translation>Rimuovi questa dimensione</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Aggiungi %1 × %1, 32 bit</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Crea 16 colori da %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Crea 16 colori da questa dimensione</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Sostituisci %1 con un&apos;immagine…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Sostituisci questa dimensione con un&apos;immagine…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>

@@ -918,6 +918,26 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
         <translation>Usuń ten rozmiar</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Dodaj %1 × %1, 32 bity</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Utwórz 16 kolorów z %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Utwórz 16 kolorów z tego rozmiaru</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Zastąp %1 obrazem…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Zastąp ten rozmiar obrazem…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>

@@ -916,6 +916,26 @@ e programas de 16 bits.
         <translation>Remover este tamanho</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Adicionar %1 × %1, 32 bits</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Criar 16 cores a partir de %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Criar 16 cores a partir deste tamanho</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Substituir %1 por uma imagem…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Substituir este tamanho por uma imagem…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 bit</translation>
     </message>

@@ -923,6 +923,26 @@ PROGRAM заменяется так же, как файлы значков, с �
         <translation>Удалить этот размер</translation>
     </message>
     <message>
+        <source>Add %1 × %1, 32 Bits</source>
+        <translation>Добавить %1 × %1, 32 бита</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from %1</source>
+        <translation>Сделать 16 цветов из %1</translation>
+    </message>
+    <message>
+        <source>Make 16 Colours from This Size</source>
+        <translation>Сделать 16 цветов из этого размера</translation>
+    </message>
+    <message>
+        <source>Replace %1 by a Picture…</source>
+        <translation>Заменить %1 изображением…</translation>
+    </message>
+    <message>
+        <source>Replace This Size by a Picture…</source>
+        <translation>Заменить этот размер изображением…</translation>
+    </message>
+    <message>
         <source>%1, 1 bit</source>
         <translation>%1, 1 бит</translation>
     </message>

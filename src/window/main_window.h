@@ -218,6 +218,17 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // A drawn size made from the nearest drawn one (16, 24 or 48), or a size enlarged from one
     // (64, 96, 128, 256); a step of the undo history. Nothing for a size the icon has.
     void addSize(int side);
+    // Adds a 32-bit image of `side` made from the nearest drawn image, and puts it on the grid.
+    void addFullColourSize(int side);
+    // Makes the 16-colour image of the size of full-colour image `index` (in the family's
+    // full-colour images) from it, reduced as the user chooses, and puts it on the grid.
+    void makeSixteenColours(std::size_t index);
+    // Replaces the strip's entry `index` by a picture the user chooses: a full-colour image takes
+    // its pixels at its side, a size the grid does not draw becomes a PNG image of it.
+    void replaceByPicture(std::size_t index);
+    // The menu of sizes' entries for other depths, `entry` the one it was opened on (entry `at` of
+    // the strip).
+    void addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::size_t at);
     // Takes the strip's entry out of the icon (never the 32 × 32); a step of the undo history.
     void removeSizeEntry(std::size_t index);
     // The strip's entries as they are now.

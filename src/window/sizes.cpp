@@ -4,6 +4,7 @@
 #include "colour/linear_shrink.h"
 #include "colour/picture_fit.h"
 #include "icon/family_sizes.h"
+#include "icon/made_depths.h"
 #include "icon/preview.h"
 #include "surface/palette.h"
 #include "widgets/grid_frame.h"
@@ -435,7 +436,48 @@ void TZumbel::showSizeMenu(std::optional<std::size_t> entry, const QPoint& globa
         connect(remove, &QAction::triggered, this,
                 [this, index] { dispatch([&] { removeSizeEntry(index); }); });
     }
+    // Other depths once the icon has several sizes; an icon of one image keeps its menu.
+    if (edited_.hasSeveralSizes())
+        addDepthEntries(menu, entry && *entry < entries.size() ? &entries[*entry] : nullptr,
+                        entry.value_or(0));
     popUpMenu(menu, globalPos);
+}
+
+void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::size_t at) {
+    menu.addSeparator();
+    for (const int side : grid::kFullColourSides) {
+        QAction* add =
+            menu.addAction(QCoreApplication::translate("Sizes", "Add %1 × %1, 32 Bits").arg(side));
+        add->setEnabled(!icon::hasFullColourOf(edited_, side));
+        connect(add, &QAction::triggered, this,
+                [this, side] { dispatch([&] { addFullColourSize(side); }); });
+    }
+    // Made from the entry the menu was opened on: a full-colour image of a size drawn in 16
+    // colours.
+    const bool makes = entry && entry->full && grid::layoutOfSide(entry->width).has_value();
+    QAction* make = menu.addAction(
+        makes ? QCoreApplication::translate("Sizes", "Make 16 Colours from %1")
+                    .arg(sizeAndDepth(*entry))
+              : QCoreApplication::translate("Sizes", "Make 16 Colours from This Size"));
+    make->setEnabled(makes);
+    if (makes) {
+        const std::size_t index = *entry->full;
+        connect(make, &QAction::triggered, this,
+                [this, index] { dispatch([&] { makeSixteenColours(index); }); });
+    }
+    // A full-colour image, or a size the grid does not draw, takes a picture chosen.
+    const bool replaces =
+        entry &&
+        (entry->full || (!grid::layoutOfSide(entry->width) && entry->width == entry->height));
+    QAction* replace = menu.addAction(
+        replaces ? QCoreApplication::translate("Sizes", "Replace %1 by a Picture…")
+                       .arg(sizeAndDepth(*entry))
+                 : QCoreApplication::translate("Sizes", "Replace This Size by a Picture…"));
+    replace->setEnabled(replaces);
+    if (replaces) {
+        connect(replace, &QAction::triggered, this,
+                [this, at] { dispatch([&] { replaceByPicture(at); }); });
+    }
 }
 
 } // namespace window
