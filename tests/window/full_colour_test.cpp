@@ -174,7 +174,8 @@ TEST(FullColourWindow, ThePreviewsOfEverySizeStayClearOfTheColumnsCaptions) {
                 EXPECT_FALSE(caption->geometry().intersects(preview->geometry()))
                     << caption->text().toStdString();
         }
-        if (side == 64)
+        if (side == 64) {
             EXPECT_EQ(s.w.ImPre->size(), was32.size());
+        }
     }
 }
