@@ -83,10 +83,11 @@ class Raster {
     // An icon through its mask: mask white keeps the pixel exclusive-or the icon colour, mask
     // black puts the icon colour.
     void drawIcon(const IconImage& icon);
+    // A colour as this raster's pixels hold it: with alpha in a full-colour raster.
+    QRgb valueOf(Color c) const { return isFullColour() ? toArgb(c) : toQRgb(c); }
 
   private:
     void ensure();
-    QRgb valueOf(Color c) const { return isFullColour() ? toArgb(c) : toQRgb(c); }
     template <typename Paint> void paintWithPen(Paint&& paint);
 
     int width_;

@@ -16,7 +16,7 @@ QImage copyCells(const surface::Raster& image1, const grid::CellLayout& layout,
     for (int j = 0; j < from.rows; ++j) {
         auto* line = reinterpret_cast<QRgb*>(block.scanLine(j));
         for (int i = 0; i < from.columns; ++i)
-            line[i] = surface::toQRgb(
+            line[i] = image1.valueOf(
                 colours[std::size_t(layout.cellIndexOf(from.column + i, from.row + j))]);
     }
     return block;
@@ -31,7 +31,10 @@ CellRange pasteCells(surface::Raster& image1, const grid::CellLayout& layout, co
     writes.reserve(std::size_t(to.columns) * std::size_t(to.rows));
     for (int r = to.row; r < to.row + to.rows; ++r)
         for (int c = to.column; c < to.column + to.columns; ++c)
-            writes.push_back({c, r, surface::fromQRgb(block.pixel(c - column, r - row))});
+            writes.push_back({c, r,
+                              image1.isFullColour()
+                                  ? surface::fromArgb(block.pixel(c - column, r - row))
+                                  : surface::fromQRgb(block.pixel(c - column, r - row))});
     writeCells(image1, layout, writes);
     return to;
 }

@@ -342,7 +342,8 @@ void TZumbel::cellToolRelease() {
 void TZumbel::liftSelection() {
     if (floating_ && floating_->stillPlacedIn(Image1->raster()))
         return;
-    floating_ = tools::FloatingCells::lifted(Image1->raster(), layout(), *selection_, TransColor);
+    floating_ =
+        tools::FloatingCells::lifted(Image1->raster(), layout(), *selection_, clearColour());
 }
 
 void TZumbel::placeFloating(int column, int row) {
@@ -365,7 +366,7 @@ void TZumbel::clearCells(const tools::CellRange& range) {
     const tools::CellRange s = tools::clipRange(range, layout());
     for (int r = s.row; r < s.row + s.rows; ++r)
         for (int c = s.column; c < s.column + s.columns; ++c)
-            clears.push_back({c, r, TransColor});
+            clears.push_back({c, r, clearColour()});
     tools::writeCells(Image1->raster(), layout(), clears);
 }
 
@@ -395,8 +396,16 @@ void TZumbel::clearSelection() {
     refresh();
 }
 
+surface::Color TZumbel::clearColour() const {
+    // A 32-bit image is cleared to see-through; any other to the transparent colour.
+    return erasesWithTransparent() ? surface::argb(0, 0, 0, 0) : TransColor;
+}
+
 QImage TZumbel::selectionImage() const {
     QImage block = tools::copyCells(Image1->raster(), layout(), *selection_);
+    // A full-colour image's cells carry their own alpha.
+    if (Image1->raster().isFullColour())
+        return block;
     // The transparent colour's cells are see-through, as in a copy of the whole icon.
     const QRgb see = surface::toQRgb(TransColor);
     for (int y = 0; y < block.height(); ++y) {
@@ -431,9 +440,12 @@ bool TZumbel::pasteIntoSelection(const QImage& pasted) {
     // Clipped to the size, never scaled: it lands cell for pixel.
     picture.picture =
         pasted.copy(0, 0, std::min(pasted.width(), l.cells), std::min(pasted.height(), l.cells));
-    if (!chooseReduction(picture, TransColor))
+    // A full-colour image takes the pasted colours as they are, alpha included.
+    const bool full = Image1->raster().isFullColour();
+    if (!full && !chooseReduction(picture, TransColor))
         return true;
-    const QImage cells = colour::paletteCells(picture.picture, TransColor, picture.dither);
+    const QImage cells = full ? picture.picture.convertToFormat(QImage::Format_ARGB32)
+                              : colour::paletteCells(picture.picture, TransColor, picture.dither);
     SaveUndo();
     // It floats over the cells until it is put down.
     floating_ = tools::FloatingCells::over(Image1->raster(), l, cells);

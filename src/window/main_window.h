@@ -310,6 +310,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     bool settleDepthsBeforeSave();
     // Whether the transparent swatch paints alpha 0: while a 32-bit image is on the grid.
     bool erasesWithTransparent() const;
+    // What cells left or cleared by the selection take.
+    surface::Color clearColour() const;
     // The swatches' hints say what a press does for the image on the grid.
     void showColourHints();
     // A picture from outside into the full-colour image on the grid, alpha kept.

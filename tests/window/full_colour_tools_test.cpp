@@ -261,3 +261,39 @@ TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
     EXPECT_EQ(cells(), replaced);
     w.showMoreTools(false);
 }
+
+// A selection in a 32-bit image: copied with every cell's alpha, cleared to see-through, pasted
+// back as it was copied.
+TEST(FullColourTools, ASelectionIsCopiedClearedAndPastedWithItsAlpha) {
+    OnSixtyFour on;
+    window::TZumbel& w = on.s.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    const grid::CellLayout l = w.layout();
+    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w.windowHandle(), Qt::Key(k), m);
+    };
+    const auto cells = [&] { return grid::cellColoursOf(w.Image1->raster(), l); };
+    const std::vector<Color> before = cells();
+
+    key(Qt::Key_M);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.size(), QSize(64, 64));
+    for (int r = 0; r < 64; ++r)
+        for (int c = 0; c < 64; ++c)
+            ASSERT_EQ(fromArgb(copied.pixel(c, r)), before[std::size_t(r * 64 + c)])
+                << c << "," << r;
+
+    key(Qt::Key_Delete);
+    for (const Color cell : cells())
+        ASSERT_EQ(alphaOf(cell), 0);
+
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cells(), before);
+    w.showMoreTools(false);
+}
