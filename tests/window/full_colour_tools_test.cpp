@@ -56,6 +56,11 @@ std::vector<bool> shapeCells(int tool, QPoint a, QPoint b) {
     return painted;
 }
 
+struct HidesMoreTools {
+    window::TZumbel& w;
+    ~HidesMoreTools() { w.showMoreTools(false); }
+};
+
 } // namespace
 
 TEST(FullColourTools, TheBrushColourSwatchOpensTheColourDialogInAFullColourImageOnly) {
@@ -217,6 +222,9 @@ TEST(FullColourTools, ShiftsAndPasteKeepEveryCellsAlpha) {
 TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
     OnSixtyFour on;
     window::TZumbel& w = on.s.w;
+    // The second column the keys bring is hidden again however the test ends: the setting it
+    // leaves is the one it found.
+    const HidesMoreTools hides{w};
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
@@ -259,7 +267,6 @@ TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
                 << c << "," << r;
     key(Qt::Key_H, Qt::ShiftModifier);
     EXPECT_EQ(cells(), replaced);
-    w.showMoreTools(false);
 }
 
 // A selection in a 32-bit image: copied with every cell's alpha, cleared to see-through, pasted
@@ -267,6 +274,9 @@ TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
 TEST(FullColourTools, ASelectionIsCopiedClearedAndPastedWithItsAlpha) {
     OnSixtyFour on;
     window::TZumbel& w = on.s.w;
+    // The second column the keys bring is hidden again however the test ends: the setting it
+    // leaves is the one it found.
+    const HidesMoreTools hides{w};
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
@@ -295,5 +305,4 @@ TEST(FullColourTools, ASelectionIsCopiedClearedAndPastedWithItsAlpha) {
     key(Qt::Key_V, Qt::ControlModifier);
     key(Qt::Key_Escape);
     EXPECT_EQ(cells(), before);
-    w.showMoreTools(false);
 }
