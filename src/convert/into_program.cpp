@@ -2,19 +2,17 @@
 
 #include "convert/conversion.h"
 #include "convert/report_line.h"
-#include "programs/pe_headers.h"
+#include "formats/ico_directory.h"
+#include "formats/ico_writer.h"
 #include "programs/program_writer.h"
 #include "programs/writer_messages.h"
 #include "surface/editor_error.h"
 
-#include <QtEndian>
+#include <algorithm>
 
 namespace convert {
 
 namespace {
-
-constexpr qsizetype kHeaderSize = 6;
-constexpr qsizetype kEntrySize = 16;
 
 // A group takes a number where the name is one (1 to 65535), as resource compilers take it;
 // a text is kept in capitals, as they keep it, so that the system finds it by any case.
@@ -48,26 +46,18 @@ QByteArray familyOfInputs(const IntoProgram& into) {
             throw InputError{input, converted.front().error};
         icons.push_back(converted.front().iconFile);
     }
-    // The directories' entries one after the other, then the images in the same order.
-    qsizetype count = 0;
+    // Every image of every icon given, in that order, as one icon file.
+    std::vector<formats::StoredIcoImage> images;
     for (const QByteArray& ico : icons)
-        count += qFromLittleEndian<std::uint16_t>(ico.constData() + 4);
-    QByteArray family(kHeaderSize + kEntrySize * count, '\0');
-    programs::putU16(family, 2, 1);
-    programs::putU16(family, 4, std::uint16_t(count));
-    qsizetype entry = kHeaderSize;
-    for (const QByteArray& ico : icons) {
-        for (int i = 0; i < qFromLittleEndian<std::uint16_t>(ico.constData() + 4); ++i) {
-            const qsizetype at = kHeaderSize + kEntrySize * i;
-            const auto size = qFromLittleEndian<std::uint32_t>(ico.constData() + at + 8);
-            const auto offset = qFromLittleEndian<std::uint32_t>(ico.constData() + at + 12);
-            family.replace(entry, 12, ico.mid(at, 12));
-            programs::putU32(family, entry + 12, std::uint32_t(family.size()));
-            family += ico.mid(offset, size);
-            entry += kEntrySize;
+        for (const formats::IcoDirectoryEntry& e : formats::readIcoDirectoryEntries(ico)) {
+            formats::StoredIcoImage image;
+            image.width = e.fields[0] == 0 ? 256 : e.fields[0];
+            image.height = e.fields[1] == 0 ? 256 : e.fields[1];
+            std::copy(e.fields.begin() + 2, e.fields.end(), image.entry.begin());
+            image.data = ico.mid(e.image.offset, e.image.size);
+            images.push_back(std::move(image));
         }
-    }
-    return family;
+    return formats::composeIcoFile(images);
 }
 
 bool writeIntoProgram(const IntoProgram& into, QTextStream& err) {

@@ -36,6 +36,18 @@ bool isMemberOf(std::optional<std::size_t> member, std::span<const FullColourIco
                                  [&](const FullColourIcon& f) { return f.member == *member; });
 }
 
+// The cells of `layout` showing `pixels` in the 16 colours, as a stale 16-colour image of the
+// changed size is updated.
+surface::Raster sixteenColourSheet(const QImage& pixels, surface::Color transColor,
+                                   const grid::CellLayout& layout) {
+    const QImage cells = colour::paletteCells(pixels, transColor);
+    surface::Raster transfer(cells.width(), cells.height());
+    transfer.setImage(cells);
+    surface::Raster sheet(grid::kSize, grid::kSize);
+    drawSheet(sheet, transfer, layout);
+    return sheet;
+}
+
 } // namespace
 
 std::vector<StaleImage> staleImagesOf(const EditedFamily& edited, std::span<const DrawnIcon> drawn,
@@ -104,11 +116,7 @@ void updateStaleImages(EditedFamily& edited, std::span<const DrawnIcon> drawn,
         case StaleImage::Kind::Drawn: {
             if (s.index >= edited.drawn.size())
                 break;
-            const QImage cells = colour::paletteCells(changed->pixels, transColor);
-            surface::Raster transfer(cells.width(), cells.height());
-            transfer.setImage(cells);
-            surface::Raster sheet(grid::kSize, grid::kSize);
-            drawSheet(sheet, transfer, layout);
+            const surface::Raster sheet = sixteenColourSheet(changed->pixels, transColor, layout);
             if (&edited.drawn[s.index] != edited.onGrid())
                 edited.drawn[s.index].sheet = sheet.image();
             else if (gridSheet)
@@ -119,11 +127,7 @@ void updateStaleImages(EditedFamily& edited, std::span<const DrawnIcon> drawn,
             if (s.index >= edited.family.members.size())
                 break;
             // Made by the editor from now on: saved as its 16-colour image.
-            const QImage cells = colour::paletteCells(changed->pixels, transColor);
-            surface::Raster transfer(cells.width(), cells.height());
-            transfer.setImage(cells);
-            surface::Raster sheet(grid::kSize, grid::kSize);
-            drawSheet(sheet, transfer, layout);
+            const surface::Raster sheet = sixteenColourSheet(changed->pixels, transColor, layout);
             IconMember& m = edited.family.members[s.index];
             m.made = iconOfCells(sheet, transColor, layout);
             m.data.clear();
