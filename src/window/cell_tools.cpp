@@ -106,7 +106,6 @@ void TZumbel::connectCellTools() {
     // The menu of the tool columns: a right click on either, Shift+F10 and the menu key on them.
     Panel2->installEventFilter(this);
     Panel4->installEventFilter(this);
-    readMoreToolsSetting();
 }
 
 void TZumbel::updateSelectionKeys() {
@@ -205,12 +204,6 @@ void TZumbel::layOutMoreTools(bool shown, bool remember) {
 
 int TZumbel::columnShift() const {
     return Panel4 && moreToolsShown() ? kMoreToolsShift : 0;
-}
-
-void TZumbel::readMoreToolsSetting() {
-    // Read while the window is made: nothing to write back, so nothing can fail here.
-    if (const auto store = desktop::openUserSettings(); store && desktop::readMoreTools(*store))
-        layOutMoreTools(true, false);
 }
 
 // The tools.

@@ -329,6 +329,9 @@ void TZumbel::readSettings() {
         desktop::moveTopKeepingLeft(*this, *stored.formtop);
     if (stored.initialDir)
         dialogs().setOpenInitialDir(*stored.initialDir);
+    // Read while the window is made: nothing to write back, so nothing can fail here.
+    if (desktop::readMoreTools(*store))
+        layOutMoreTools(true, false);
 }
 
 void TZumbel::FormClose() {

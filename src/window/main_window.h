@@ -281,7 +281,6 @@ class TZumbel : public QWidget, public ZumbelComponents {
     bool toolMenuEvent(QObject* watched, QEvent* event);
     // How far the second column moves the other components: 0 while it is hidden.
     int columnShift() const;
-    void readMoreToolsSetting();
     // Shows or hides the second column and moves the rest; `remember`: in the settings too.
     void layOutMoreTools(bool shown, bool remember);
     TSpeedButton* toolButtonOf(int code) const;
