@@ -116,6 +116,14 @@ IcoImageInfo probeIcoDib(QByteArrayView image) {
     return layoutOf(image).info;
 }
 
+std::vector<QRgb> icoDibTable(QByteArrayView image) {
+    const DibLayout l = layoutOf(image);
+    if (l.info.depth > 8)
+        return {};
+    const std::array<QRgb, 256> table = readTable(ByteReader(image, messages::iconNotValid()), l);
+    return {table.begin(), table.begin() + l.tableEntries};
+}
+
 namespace {
 
 // The colour rows as stored, top row first, alpha bytes kept.

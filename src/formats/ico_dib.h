@@ -4,6 +4,8 @@
 #include "surface/icon_image.h"
 
 #include <QByteArrayView>
+#include <QRgb>
+#include <vector>
 
 namespace formats {
 
@@ -26,5 +28,9 @@ surface::IconImage decodeIcoDib(QByteArrayView image);
 // are not all 0 keeps its alpha; any other takes its transparency from the AND mask (alpha 0, its
 // colour black) and is opaque elsewhere. Throws as decodeIcoDib does.
 QImage decodeIcoDibPixels(QByteArrayView image);
+
+// The colour table of an image of 8 bits or fewer as stored (every entry opaque; as many as the
+// header counts, or all 2, 16 or 256); empty for a deeper image. Throws as probeIcoDib does.
+std::vector<QRgb> icoDibTable(QByteArrayView image);
 
 } // namespace formats

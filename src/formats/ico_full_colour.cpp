@@ -134,6 +134,53 @@ QByteArray encodeIcoDib8(const QImage& indexed) {
     return out;
 }
 
+QByteArray encodeIcoDib1(const QImage& pixels, std::array<QRgb, 2> table) {
+    checkSize(pixels);
+    const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    const auto opaque = [](QRgb c) { return c | 0xFF000000u; };
+    // Only a black pixel under the mask leaves the background as it is; any other inverts it.
+    const int clearIndex = opaque(table[0]) == opaque(qRgb(0, 0, 0))   ? 0
+                           : opaque(table[1]) == opaque(qRgb(0, 0, 0)) ? 1
+                                                                       : -1;
+    const qsizetype stride = rowBytes(w, 1);
+    QByteArray colors(stride * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        char* row = colors.data() + qsizetype(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            int index = clearIndex;
+            if (qAlpha(in[x]) < 128 && clearIndex < 0)
+                throw EditorError(messages::iconNotValid());
+            if (qAlpha(in[x]) >= 128) {
+                if (opaque(in[x]) == opaque(table[0]))
+                    index = 0;
+                else if (opaque(in[x]) == opaque(table[1]))
+                    index = 1;
+                else
+                    throw EditorError(messages::iconNotValid());
+            }
+            if (index == 1)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        }
+    }
+    const QByteArray mask = maskRows(w, h, [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(argb.constScanLine(y))[x]) < 128;
+    });
+    QByteArray out;
+    out.reserve(40 + 8 + colors.size() + mask.size());
+    putHeader(out, w, h, 1, colors.size(), 0); // 0: the whole table of two
+    for (const QRgb c : table) {               // RGBQUAD: blue, green, red, 0
+        put8(out, qBlue(c));
+        put8(out, qGreen(c));
+        put8(out, qRed(c));
+        put8(out, 0);
+    }
+    out.append(colors);
+    out.append(mask);
+    return out;
+}
+
 StoredIcoImage storedDib32(const QImage& pixels) {
     return stored(pixels, 32, encodeIcoDib32(pixels));
 }
@@ -144,6 +191,12 @@ StoredIcoImage storedDib24(const QImage& pixels) {
 
 StoredIcoImage storedDib8(const QImage& indexed) {
     return stored(indexed, 8, encodeIcoDib8(indexed));
+}
+
+StoredIcoImage storedDib1(const QImage& pixels, std::array<QRgb, 2> table) {
+    StoredIcoImage image = stored(pixels, 1, encodeIcoDib1(pixels, table));
+    image.entry[0] = 2; // the colour count of a 2-colour image
+    return image;
 }
 
 StoredIcoImage storedPng(const QImage& pixels) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <array>
 
 namespace formats {
 
@@ -25,11 +26,18 @@ QByteArray encodeIcoDib24(const QImage& pixels);
 // format or a table of no or too many entries.
 QByteArray encodeIcoDib8(const QImage& indexed);
 
+// 1 bit a pixel with a table of two colours: a pixel of alpha below 128 is transparent, stored as
+// the table's black entry, so that it leaves the background as it is; every other pixel must be
+// one of the two colours. Throws as encodeIcoDib32 does, for an opaque pixel of another colour,
+// and for a transparent one where neither entry is black.
+QByteArray encodeIcoDib1(const QImage& pixels, std::array<QRgb, 2> table);
+
 // Those images with their directory fields (no colour count, 1 plane, the bits a pixel); the
 // PNG image (encodeIcoPng with its alpha) counts as 32 bits.
 StoredIcoImage storedDib32(const QImage& pixels);
 StoredIcoImage storedDib24(const QImage& pixels);
 StoredIcoImage storedDib8(const QImage& indexed);
+StoredIcoImage storedDib1(const QImage& pixels, std::array<QRgb, 2> table);
 StoredIcoImage storedPng(const QImage& pixels);
 
 // Any icon image (bitmap or PNG) at its own size as Windows draws it, Format_ARGB32

@@ -7,6 +7,7 @@
 #include "icon/family_sizes.h"
 #include "icon/preview.h"
 #include "icon/stored_member.h"
+#include "icon/two_colour_images.h"
 #include "surface/editor_error.h"
 
 #include <algorithm>
@@ -165,7 +166,8 @@ QByteArray encodeEditedFamily(const IconFamily& family, std::span<const DrawnIco
                                 return f.changed && f.member != i && member.isSquareOf(f.side);
                             }));
         if (own != drawn.end() && own->changed)
-            images.push_back(formats::storedImageOf(own->icon));
+            images.push_back(keptInTwoColours(family, own->member, own->icon)
+                                 .value_or(formats::storedImageOf(own->icon)));
         else if (!replaced)
             images.push_back(storedMember(member));
     }
@@ -259,10 +261,22 @@ std::vector<SizeEntry> sizeEntriesOf(const EditedFamily& edited, std::span<const
     };
     // A drawn size standing in for a full-colour image shows once it was drawn on (and the image
     // was not): then Save writes it in the image's place.
+    // A 2-colour image drawn on stays one while its cells fit its two colours.
+    const auto drawnDepth = [&](const DrawnIcon& d) {
+        if (!d.member || *d.member >= edited.family.members.size())
+            return 4;
+        const IconMember& m = edited.family.members[*d.member];
+        if (m.depth != 1)
+            return 4;
+        if (!d.changed)
+            return 1;
+        const std::optional<std::array<QRgb, 2>> two = twoColoursOf(m);
+        return two && fitsTwoColours(pictureWithAlpha(d.icon), *two) ? 1 : 4;
+    };
     for (const DrawnIcon& d : drawn)
         if (!d.member || !isFull(*d.member) || (d.changed && !fullChanged(*d.member)))
-            entries.push_back(
-                {SizeEntry::Kind::Drawn, d.side, d.side, 4, false, 0, d.icon, std::nullopt, false});
+            entries.push_back({SizeEntry::Kind::Drawn, d.side, d.side, drawnDepth(d), false, 0,
+                               d.icon, std::nullopt, false});
     for (std::size_t k = 0; k < full.size(); ++k) {
         const FullColourIcon& f = full[k];
         if (standInChanged(f.member) && !f.changed)

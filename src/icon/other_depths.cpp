@@ -1,10 +1,14 @@
 #include "icon/other_depths.h"
 
 #include "colour/picture_fit.h"
+#include "colour/table_reduce.h"
 #include "icon/clipboard_image.h"
 #include "icon/preview.h"
+#include "icon/two_colour_images.h"
+#include "surface/palette.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace icon {
@@ -43,6 +47,31 @@ surface::Raster sixteenColourSheet(const QImage& pixels, surface::Color transCol
     const QImage cells = colour::paletteCells(pixels, transColor);
     surface::Raster transfer(cells.width(), cells.height());
     transfer.setImage(cells);
+    surface::Raster sheet(grid::kSize, grid::kSize);
+    drawSheet(sheet, transfer, layout);
+    return sheet;
+}
+
+// The cells of `layout` showing `pixels` in the two colours of a 2-colour image, where both are
+// table colours the cells can hold; none otherwise.
+std::optional<surface::Raster> twoColourSheet(const QImage& pixels,
+                                              const std::array<QRgb, 2>& table,
+                                              surface::Color transColor,
+                                              const grid::CellLayout& layout) {
+    for (const QRgb c : table)
+        if (std::ranges::find(surface::kPalette, surface::fromQRgb(c | 0xFF000000u)) ==
+            surface::kPalette.end())
+            return std::nullopt;
+    QImage cells = colour::reduceToTable(pixels, table);
+    if (!fitsTwoColours(cells, table))
+        return std::nullopt;
+    for (int y = 0; y < cells.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cells.scanLine(y));
+        for (int x = 0; x < cells.width(); ++x)
+            line[x] = qAlpha(line[x]) == 0 ? surface::toQRgb(transColor) : line[x];
+    }
+    surface::Raster transfer(cells.width(), cells.height());
+    transfer.setImage(cells.convertToFormat(QImage::Format_RGB32));
     surface::Raster sheet(grid::kSize, grid::kSize);
     drawSheet(sheet, transfer, layout);
     return sheet;
@@ -116,7 +145,16 @@ void updateStaleImages(EditedFamily& edited, std::span<const DrawnIcon> drawn,
         case StaleImage::Kind::Drawn: {
             if (s.index >= edited.drawn.size())
                 break;
-            const surface::Raster sheet = sixteenColourSheet(changed->pixels, transColor, layout);
+            const DrawnSize& d = edited.drawn[s.index];
+            const std::optional<std::array<QRgb, 2>> two =
+                d.member && *d.member < edited.family.members.size()
+                    ? twoColoursOf(edited.family.members[*d.member])
+                    : std::nullopt;
+            std::optional<surface::Raster> pair;
+            if (two)
+                pair = twoColourSheet(changed->pixels, *two, transColor, layout);
+            const surface::Raster sheet =
+                pair ? *pair : sixteenColourSheet(changed->pixels, transColor, layout);
             if (&edited.drawn[s.index] != edited.onGrid())
                 edited.drawn[s.index].sheet = sheet.image();
             else if (gridSheet)
@@ -126,9 +164,19 @@ void updateStaleImages(EditedFamily& edited, std::span<const DrawnIcon> drawn,
         case StaleImage::Kind::Kept: {
             if (s.index >= edited.family.members.size())
                 break;
+            IconMember& m = edited.family.members[s.index];
+            // A 2-colour image stays one, in its own two colours, where they can show it.
+            const std::optional<std::array<QRgb, 2>> two = twoColoursOf(m);
+            if (std::optional<formats::StoredIcoImage> stored =
+                    two ? storedInTwoColours(changed->pixels, *two) : std::nullopt) {
+                m.data = std::move(stored->data);
+                m.entry = stored->entry;
+                m.made = {};
+                m.png = false;
+                break;
+            }
             // Made by the editor from now on: saved as its 16-colour image.
             const surface::Raster sheet = sixteenColourSheet(changed->pixels, transColor, layout);
-            IconMember& m = edited.family.members[s.index];
             m.made = iconOfCells(sheet, transColor, layout);
             m.data.clear();
             m.depth = 4;

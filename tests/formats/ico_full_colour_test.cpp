@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <tuple>
+#include <vector>
 
 using namespace surface;
 using namespace formats;
@@ -152,6 +154,78 @@ TEST(FullColourImages, OldImagesWithAMaskAndNoAlphaShowTheirMask) {
             EXPECT_EQ(back.pixel(x, y), x == 3 && y == 1 ? 0u : qRgb(9, 8, 7)) << x << "," << y;
 }
 
+// A picture already in two colours, with see-through pixels, on an odd width (padded rows).
+QImage twoColoured(int w, int h, QRgb zero, QRgb one) {
+    QImage pixels(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.setPixel(x, y, (x + y) % 5 == 0 ? 0u : (x * y) % 3 == 0 ? zero : one);
+    return pixels;
+}
+
+// The colour bit of pixel (x, y) of a 1-bit image with its table of two.
+int colourBit(const QByteArray& image, int w, int h, int x, int y) {
+    const qsizetype stride = 4 * ((qsizetype(w) + 31) / 32);
+    const qsizetype at = 40 + 8 + stride * (h - 1 - y) + x / 8;
+    return (std::uint8_t(image[at]) >> (7 - x % 8)) & 1;
+}
+
+TEST(FullColourImages, TwoColoursStoreTheirOwnPairAndTheMask) {
+    const QRgb yellow = qRgb(255, 255, 0), black = qRgb(0, 0, 0);
+    const QImage pixels = twoColoured(17, 5, yellow, black);
+    const QByteArray image = encodeIcoDib1(pixels, {yellow, black});
+    EXPECT_EQ(u16(image, 14), 1);
+    EXPECT_EQ(u32(image, 8), 10u); // colour and mask rows
+    EXPECT_EQ(image.mid(40, 8), icon_test::hex("00FFFF00 00000000"));
+    EXPECT_EQ(image.size(), 40 + 8 + 2 * 5 * 4);
+    const QImage back = decodeIcoDibPixels(image);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 17; ++x) {
+            ASSERT_EQ(back.pixel(x, y), pixels.pixel(x, y)) << x << "," << y;
+            // The header counts no entries (the whole table of two), so the mask lies past them.
+            const qsizetype at = 40 + 8 + 4 * 5 + 4 * (5 - 1 - y) + x / 8;
+            ASSERT_EQ((std::uint8_t(image[at]) >> (7 - x % 8)) & 1,
+                      qAlpha(pixels.pixel(x, y)) == 0 ? 1 : 0);
+        }
+    EXPECT_EQ(icoDibTable(image), (std::vector<QRgb>{yellow, black}));
+    EXPECT_EQ(storedDib1(pixels, {yellow, black}).entry,
+              (std::array<std::uint8_t, 6>{2, 0, 1, 0, 1, 0}));
+
+    // A see-through pixel takes the black entry, wherever it stands, so the screen shows through.
+    const QRgb white = qRgb(255, 255, 255), navy = qRgb(0, 0, 128);
+    for (const auto& [zero, one, clearBit] :
+         {std::tuple{white, black, 1}, std::tuple{black, white, 0}}) {
+        const QImage clear = twoColoured(17, 5, zero, one);
+        const QByteArray stored = encodeIcoDib1(clear, {zero, one});
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 17; ++x)
+                if (qAlpha(clear.pixel(x, y)) == 0) {
+                    ASSERT_EQ(colourBit(stored, 17, 5, x, y), clearBit) << x << "," << y;
+                }
+    }
+    // Without black, a see-through pixel would invert the screen: it cannot be stored.
+    const QImage noBlack = twoColoured(17, 5, navy, white);
+    EXPECT_TRUE(throwsEditorError(
+        [&] {
+            encodeIcoDib1(noBlack, {navy, white});
+        },
+        messages::iconNotValid()));
+    QImage opaque = noBlack;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 17; ++x)
+            if (qAlpha(noBlack.pixel(x, y)) == 0)
+                opaque.setPixel(x, y, navy);
+    EXPECT_EQ(decodeIcoDibPixels(encodeIcoDib1(opaque, {navy, white})), opaque);
+    // A colour outside the pair cannot be stored.
+    QImage other = pixels;
+    other.setPixel(1, 1, qRgb(1, 2, 3));
+    EXPECT_TRUE(throwsEditorError(
+        [&] {
+            encodeIcoDib1(other, {yellow, black});
+        },
+        messages::iconNotValid()));
+}
+
 // Pillow reads such a file back, pixel for pixel, where it is installed.
 TEST(FullColourImages, PillowReadsEveryDepthBack) {
     if (QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")})
@@ -168,11 +242,16 @@ TEST(FullColourImages, PillowReadsEveryDepthBack) {
     QTemporaryDir dir;
     // One file for each depth: Pillow shows a file's deepest image of a size.
     const StoredIcoImage kinds[][1] = {
-        {storedDib32(pixels)}, {storedDib24(pixels)}, {storedDib8(indexed)}, {storedPng(pixels)}};
+        {storedDib32(pixels)},
+        {storedDib24(pixels)},
+        {storedDib8(indexed)},
+        {storedPng(pixels)},
+        {storedDib1(twoColoured(16, 16, qRgb(0, 0, 0), qRgb(255, 255, 0)),
+                    {qRgb(0, 0, 0), qRgb(255, 255, 0)})}};
     const QImage expected[] = {pixels, pixels, indexed.convertToFormat(QImage::Format_ARGB32),
-                               pixels};
-    const int depth[] = {32, 24, 8, 32};
-    for (int k = 0; k < 4; ++k) {
+                               pixels, twoColoured(16, 16, qRgb(0, 0, 0), qRgb(255, 255, 0))};
+    const int depth[] = {32, 24, 8, 32, 1};
+    for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         const QString path = dir.filePath(QStringLiteral("%1.ico").arg(k));
         QFile f(path);
