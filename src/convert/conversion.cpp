@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace convert {
 
@@ -54,7 +55,12 @@ std::optional<colour::Dither> ditherNamed(QStringView name) {
 std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color transColor,
                                                   std::optional<std::size_t> index,
                                                   colour::Dither dither) {
-    const std::vector<programs::FileIcon> icons = programs::readFileIcons(openInput(input));
+    // The full-colour sizes are made from the picture itself: a drawing is drawn for the largest.
+    const bool fullColour = !depths_.empty() && depths_ != std::vector<int>{4};
+    const int largeSide =
+        fullColour && !sizes_.empty() ? *std::max_element(sizes_.begin(), sizes_.end()) : 0;
+    const std::vector<programs::FileIcon> icons =
+        programs::readFileIcons(openInput(input), largeSide);
     if (index && *index >= icons.size())
         throw EditorError(noIconNumbered(*index + 1, icons.size()));
     const std::size_t first = index.value_or(0);
@@ -77,7 +83,7 @@ std::vector<ConvertedIcon> Converter::iconFilesOf(const QString& input, Color tr
                                                 ? picture.family
                                                 : icon::familyOfGrid(grid);
             // The 16 colours alone are the sizes as they are made without --depth.
-            if (!depths_.empty() && depths_ != std::vector<int>{4})
+            if (fullColour)
                 each.iconFile =
                     icon::encodeFamilyOfDepths(family, grid, sizes_, depths_, picture.original);
             else

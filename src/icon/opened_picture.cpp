@@ -37,7 +37,7 @@ OpenedPicture openedIcon(const QByteArray& bytes, formats::IcoFileType type) {
     return picture;
 }
 
-OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind) {
+OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind, int largeSide) {
     switch (kind) {
     case formats::FileKind::Icon:
         return openedIconFile(input, formats::IcoFileType::Icon);
@@ -49,11 +49,12 @@ OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind) {
         // The programs layer reads those.
         break;
     case formats::FileKind::Picture:
-        if (std::optional<formats::ReadPicture> read = formats::readPictureFrom(input.device())) {
+        if (std::optional<formats::ReadPicture> read =
+                formats::readPictureFrom(input.device(), largeSide)) {
             OpenedPicture picture;
             picture.kind = OpenedPicture::Kind::Picture;
             picture.picture = colour::fitPicture(read->image);
-            picture.original = read->image;
+            picture.original = read->large.isNull() ? read->image : read->large;
             return picture;
         }
         break;
@@ -65,9 +66,9 @@ OpenedPicture readPicture(files::InputFile& input) {
     return readPicture(input, formats::kindOf(input));
 }
 
-OpenedPicture readPicture(const QString& path) {
+OpenedPicture readPicture(const QString& path, int largeSide) {
     files::InputFile input = files::InputFile::open(path);
-    return readPicture(input);
+    return readPicture(input, formats::kindOf(input), largeSide);
 }
 
 } // namespace icon

@@ -25,7 +25,8 @@ struct OpenedPicture {
     IconFamily family;
     QImage bitmap;
     QImage picture;
-    // A picture as read, at its own size: the full-colour sizes are made from it.
+    // A picture as read, at its own size (a drawing: at the larger side it was read for): the
+    // full-colour sizes are made from it.
     QImage original;
     // How a picture's colours are brought down to the table's when it is placed.
     colour::Dither dither = colour::Dither::None;
@@ -38,11 +39,12 @@ struct OpenedPicture {
 // messages, the too-large message for pictures beyond the pixel limit, and "Cannot read file
 // <path>: …" for a file that none of these reads (programs among them: the programs layer reads
 // those). A file that is no regular file is refused (input_file.h).
-OpenedPicture readPicture(const QString& path);
+// `largeSide`: a drawing is also drawn to fit that side square, for `original`.
+OpenedPicture readPicture(const QString& path, int largeSide = 0);
 // The same for an input already open, read from its start.
 OpenedPicture readPicture(files::InputFile& input);
 // The same for an input whose kind is already known: the reader of that kind alone.
-OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind);
+OpenedPicture readPicture(files::InputFile& input, formats::FileKind kind, int largeSide = 0);
 
 // An icon file's bytes as an opened icon: its family (readIcoFamily), with the image decodeIco
 // chooses for the grid.

@@ -16,11 +16,11 @@ std::vector<FileIcon> readFileIcons(const QString& path, files::NotAFile notAFil
     return readFileIcons(files::InputFile::open(path, notAFile));
 }
 
-std::vector<FileIcon> readFileIcons(files::InputFile input) {
+std::vector<FileIcon> readFileIcons(files::InputFile input, int largeSide) {
     const formats::FileKind kind = formats::kindOf(input);
     const std::optional<ProgramIcons> program = openProgram(input, kind);
     if (!program)
-        return {{QString(), icon::readPicture(input, kind), QString()}};
+        return {{QString(), icon::readPicture(input, kind, largeSide), QString()}};
 
     std::vector<FileIcon> icons;
     icons.reserve(program->count());

@@ -38,6 +38,7 @@ std::optional<ProgramIcons> openProgram(files::InputFile& input, formats::FileKi
 std::vector<FileIcon> readFileIcons(const QString& path,
                                     files::NotAFile notAFile = files::NotAFile::Refuse);
 // The same for an input already open.
-std::vector<FileIcon> readFileIcons(files::InputFile input);
+// `largeSide` as icon::readPicture takes it, for a drawing.
+std::vector<FileIcon> readFileIcons(files::InputFile input, int largeSide = 0);
 
 } // namespace programs

@@ -55,7 +55,8 @@ void TZumbel::replaceByPicture(std::size_t index) {
     const std::optional<QString> path = dialogs().openFile();
     if (!path)
         return;
-    const icon::OpenedPicture opened = icon::readPicture(*path);
+    // A drawing is drawn at the size it replaces.
+    const icon::OpenedPicture opened = icon::readPicture(*path, entry.width);
     // A picture at its own size, or a bitmap; an icon file is not one picture.
     const QImage picture = opened.kind == icon::OpenedPicture::Kind::Picture  ? opened.original
                            : opened.kind == icon::OpenedPicture::Kind::Bitmap ? opened.bitmap

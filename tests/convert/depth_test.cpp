@@ -5,6 +5,7 @@
 #include "formats/ico_writer.h"
 #include "icon/icon_family.h"
 #include "linear_average.h"
+#include "striped_drawing.h"
 
 #include <QImage>
 #include <QProcess>
@@ -27,6 +28,29 @@ QString savedPicture(const QDir& dir, const char* name, const QImage& picture) {
     const QString path = dir.filePath(QString::fromUtf8(name));
     EXPECT_TRUE(picture.save(path, "PNG"));
     return path;
+}
+
+// A drawing is drawn for the largest size, not enlarged from the 32 × 32; the 16-colour 32 × 32
+// is the one it always was.
+TEST(ConvertDepth, ADrawingIsDrawnAtTheLargestSize) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString input = writeFile(d, "stripes.svg", test_support::stripedDrawing());
+    const QString output = d.filePath("stripes.ico"), plain = d.filePath("plain.ico");
+    const Outcome r = runCommand({"--sizes", "32,256", "--depth", "4,32", input, "-o", output});
+    ASSERT_EQ(r.status, convert::kAllConverted) << r.err.toStdString();
+    ASSERT_EQ(runCommand({input, "-o", plain}).status, convert::kAllConverted);
+    const icon::IconFamily family = icon::readIcoFamily(fileBytes(output));
+    ASSERT_EQ(family.members.size(), 3u);
+    EXPECT_EQ(family.members[0].data, icon::readIcoFamily(fileBytes(plain)).members[0].data);
+    const icon::IconMember& large = family.members[2];
+    ASSERT_TRUE(large.isSquareOf(256));
+    const QImage back = formats::decodeIcoImagePixels(large.data);
+    for (const int y : {0, 100, 255})
+        EXPECT_TRUE(test_support::showsStripes(back, y)) << y;
+    // The 32-bit 32 is the drawing's area average: grey, each pixel half a stripe.
+    const QImage average = formats::decodeIcoImagePixels(family.members[1].data);
+    EXPECT_NEAR(qRed(average.pixel(7, 7)), 188, 2);
 }
 
 TEST(ConvertDepth, FullColourSizesAreTheAreaAverageOfThePicture) {

@@ -8,6 +8,7 @@
 #include "icon/made_depths.h"
 #include "icon/preview.h"
 #include "linear_average.h"
+#include "striped_drawing.h"
 #include "widgets/image_view.h"
 #include "widgets/size_strip.h"
 
@@ -287,4 +288,33 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByAPictureChosenAndTheLargestBecomesAPng) 
                                   [](const icon::FullColourIcon& f) { return f.side == 48; });
     ASSERT_NE(u48, undone.end());
     EXPECT_FALSE(u48->changed);
+}
+
+TEST(MadeDepthsWindow, ADrawingReplacingTheLargestIsDrawnAtItsSide) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
+    const QString drawing = d.filePath(QStringLiteral("stripes.svg"));
+    QFile f(drawing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(test_support::stripedDrawing());
+    f.close();
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.addSize(256);
+    const int large = entryOf(s.w, 256, 32);
+    ASSERT_GE(large, 0);
+    MenuChoice menu(s.w, QStringLiteral("Replace 256 × 256, 32 bits by a Picture…"));
+    s.dialogs->answer = drawing;
+    s.w.showSizeMenu(std::size_t(large), {});
+    const std::vector<FileImage> after =
+        fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("saved.ico"))));
+    ASSERT_EQ(after.size(), 4u);
+    ASSERT_TRUE(after[3].data.startsWith("\x89PNG"));
+    const QImage back = QImage::fromData(after[3].data).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(back.size(), QSize(256, 256));
+    // Stripes 4 pixels wide, as drawn at 256: enlarged from 32 they would be grey blocks.
+    for (const int y : {0, 100, 255})
+        EXPECT_TRUE(test_support::showsStripes(back, y)) << y;
 }
