@@ -1,11 +1,16 @@
 // Images of other depths made from the ones drawn, through the menu of sizes.
 #include "icon/made_depths.h"
 #include "colour/full_colour_size.h"
+#include "files/image_limit.h"
 #include "grid/cell_layout.h"
 #include "icon/full_colour_sheet.h"
 #include "icon/opened_picture.h"
+#include "surface/editor_error.h"
 #include "widgets/image_view.h"
 #include "window/main_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace window {
 
@@ -44,27 +49,47 @@ void TZumbel::makeSixteenColours(std::size_t index) {
     chooseSize(side);
 }
 
+namespace {
+
+// A full-colour image, or a size the grid does not draw, takes a picture in its place.
+bool takesPicture(const icon::SizeEntry& entry) {
+    return entry.full.has_value() ||
+           (!grid::layoutOfSide(entry.width) && entry.width == entry.height);
+}
+
+} // namespace
+
 void TZumbel::replaceByPicture(std::size_t index) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
-    if (index >= entries.size())
-        return;
-    const icon::SizeEntry entry = entries[index];
-    const bool full = entry.full.has_value();
-    if (!full && (grid::layoutOfSide(entry.width) || entry.width != entry.height))
+    if (index >= entries.size() || !takesPicture(entries[index]))
         return;
     const std::optional<QString> path = dialogs().openFile();
     if (!path)
         return;
     // A drawing is drawn at the size it replaces.
-    const icon::OpenedPicture opened = icon::readPicture(*path, entry.width);
+    const icon::OpenedPicture opened = icon::readPicture(*path, entries[index].width);
     // A picture at its own size, or a bitmap; an icon file is not one picture.
     const QImage picture = opened.kind == icon::OpenedPicture::Kind::Picture  ? opened.original
                            : opened.kind == icon::OpenedPicture::Kind::Bitmap ? opened.bitmap
                                                                               : QImage();
-    if (picture.isNull())
+    replaceEntryBy(index, picture);
+}
+
+void TZumbel::replaceByPasted(std::size_t index) {
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    // Held to the limit of every picture taken in.
+    if (qint64(pasted.width()) * pasted.height() > files::kMaxPicturePixels)
+        throw surface::EditorError(surface::messages::pictureTooLarge(files::kMaxPicturePixels));
+    replaceEntryBy(index, pasted);
+}
+
+void TZumbel::replaceEntryBy(std::size_t index, const QImage& picture) {
+    const std::vector<icon::SizeEntry> entries = sizeEntries();
+    if (index >= entries.size() || !takesPicture(entries[index]) || picture.isNull())
         return;
+    const icon::SizeEntry& entry = entries[index];
     SaveUndo();
-    if (full) {
+    if (entry.full) {
         const QImage pixels = colour::fullColourOfSide(picture, entry.width);
         icon::FullColourSize& f = edited_.full[*entry.full];
         if (edited_.chosenFull == *entry.full) {

@@ -226,6 +226,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // Replaces the strip's entry `index` by a picture the user chooses: a full-colour image takes
     // its pixels at its side, a size the grid does not draw becomes a PNG image of it.
     void replaceByPicture(std::size_t index);
+    // The same with the picture on the clipboard; nothing when it holds none.
+    void replaceByPasted(std::size_t index);
+    // Replaces entry `index` by `picture` as those two do; one step of the undo history.
+    void replaceEntryBy(std::size_t index, const QImage& picture);
     // The menu of sizes' entries for other depths, `entry` the one it was opened on (entry `at` of
     // the strip).
     void addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::size_t at);

@@ -17,9 +17,12 @@
 #include "window/main_window.h"
 #include "window/size_texts.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <algorithm>
 #include <future>
 #include <system_error>
@@ -477,6 +480,18 @@ void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::si
     if (replaces) {
         connect(replace, &QAction::triggered, this,
                 [this, at] { dispatch([&] { replaceByPicture(at); }); });
+    }
+    // Or by the picture on the clipboard, while it holds one.
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const bool pastes = replaces && clipboard && clipboard->hasImage();
+    QAction* paste = menu.addAction(
+        replaces ? QCoreApplication::translate("Sizes", "Replace %1 by the Pasted Picture")
+                       .arg(sizeAndDepth(*entry))
+                 : QCoreApplication::translate("Sizes", "Replace This Size by the Pasted Picture"));
+    paste->setEnabled(pastes);
+    if (pastes) {
+        connect(paste, &QAction::triggered, this,
+                [this, at] { dispatch([&] { replaceByPasted(at); }); });
     }
 }
 

@@ -12,6 +12,8 @@
 #include "widgets/image_view.h"
 #include "widgets/size_strip.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -317,4 +319,85 @@ TEST(MadeDepthsWindow, ADrawingReplacingTheLargestIsDrawnAtItsSide) {
     // Stripes 4 pixels wide, as drawn at 256: enlarged from 32 they would be grey blocks.
     for (const int y : {0, 100, 255})
         EXPECT_TRUE(test_support::showsStripes(back, y)) << y;
+}
+
+TEST(MadeDepthsWindow, ASizeIsReplacedByThePastedPicture) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
+    const std::vector<FileImage> original = fileImagesOf(fileBytes(path));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.addSize(256);
+    const int large = entryOf(s.w, 256, 32);
+    ASSERT_GE(large, 0);
+    const QString pasteLarge = QStringLiteral("Replace 256 × 256, 32 bits by the Pasted Picture");
+
+    // With nothing to paste, the entry is there but cannot be chosen.
+    QGuiApplication::clipboard()->clear();
+    MenuChoice menu(s.w, pasteLarge);
+    s.w.showSizeMenu(std::size_t(large), {});
+    ASSERT_TRUE(menu.listed(pasteLarge));
+    EXPECT_FALSE(menu.enabled(pasteLarge));
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(large)].kind, icon::SizeEntry::Kind::Enlarged);
+
+    const QImage picture = test_support::softPicture(256, 256);
+    QGuiApplication::clipboard()->setImage(picture);
+    s.w.showSizeMenu(std::size_t(large), {});
+    EXPECT_TRUE(menu.enabled(pasteLarge));
+    const int png = entryOf(s.w, 256, 32);
+    ASSERT_GE(png, 0);
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(png)].kind, icon::SizeEntry::Kind::Kept);
+
+    // A full-colour image not on the grid takes it at its side.
+    const QImage picture96 = test_support::softPicture(96, 96);
+    QGuiApplication::clipboard()->setImage(picture96);
+    menu.choose = QStringLiteral("Replace 48 × 48, 32 bits by the Pasted Picture");
+    s.w.showSizeMenu(std::size_t(entryOf(s.w, 48, 32)), {});
+    const std::vector<icon::FullColourIcon> full = s.w.fullIconsNow();
+    const auto f48 = std::find_if(full.begin(), full.end(),
+                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
+    ASSERT_NE(f48, full.end());
+    EXPECT_TRUE(f48->changed);
+    EXPECT_EQ(f48->pixels, icon::normalisedPixels(colour::fullColourOfSide(picture96, 48)));
+
+    const std::vector<FileImage> after =
+        fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("saved.ico"))));
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], original[0]);
+    EXPECT_EQ(after[1], original[1]);
+    ASSERT_TRUE(after[3].data.startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(after[3].data).convertToFormat(QImage::Format_ARGB32),
+              icon::normalisedPixels(picture).convertToFormat(QImage::Format_ARGB32));
+    // Each paste was a step: undone twice, the file is as it was with its enlarged 256.
+    s.w.BuUndoClick();
+    s.w.BuUndoClick();
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(large)].kind, icon::SizeEntry::Kind::Enlarged);
+    const std::vector<icon::FullColourIcon> undone = s.w.fullIconsNow();
+    for (const icon::FullColourIcon& f : undone)
+        EXPECT_FALSE(f.changed) << f.side;
+}
+
+TEST(MadeDepthsWindow, APastedPictureBeyondTheLimitIsRefusedAndChangesNothing) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.addSize(256);
+    const int large = entryOf(s.w, 256, 32);
+    // One bit a pixel keeps the test small.
+    QImage huge(8193, 8192, QImage::Format_Mono);
+    huge.fill(0);
+    QGuiApplication::clipboard()->setImage(huge);
+    ReportRecorder recorder(*s.dialogs);
+    MenuChoice menu(s.w, QStringLiteral("Replace 256 × 256, 32 bits by the Pasted Picture"));
+    s.w.showSizeMenu(std::size_t(large), {});
+    EXPECT_EQ(recorder.reports,
+              QStringList{QStringLiteral(
+                  "Icon Editor | Picture is too large: the limit is 64 megapixels.")});
+    EXPECT_EQ(s.w.sizeEntries()[std::size_t(large)].kind, icon::SizeEntry::Kind::Enlarged);
+    QGuiApplication::clipboard()->clear();
 }

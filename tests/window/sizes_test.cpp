@@ -346,8 +346,8 @@ TEST(SizesWindow, RemoveNamesTheEntryTheMenuWasOpenedOn) {
         s.w.Strip->chosen(c.ringed);
         menu.choose = QString::fromUtf8(c.remove);
         s.w.showSizeMenu(std::size_t(c.openedOn), {});
-        // The five entries of sizes, then (with several sizes) the seven of other depths.
-        ASSERT_EQ(menu.entries.size(), 12u);
+        // The five entries of sizes, then (with several sizes) the eight of other depths.
+        ASSERT_EQ(menu.entries.size(), 13u);
         EXPECT_EQ(menu.entries[4], (MenuScript::Entry{menu.choose, true}));
         EXPECT_EQ(menu.entries[5].text, QStringLiteral("Add 16 × 16, 32 Bits"));
         EXPECT_EQ(stripCaptions(s.w), c.left);
