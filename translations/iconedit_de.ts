@@ -971,6 +971,14 @@ ebenso signierte Programme ohne --unsigned und 16-Bit-Programme.
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>%1 durch das eingefügte Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Diese Größe durch das eingefügte Bild ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -966,6 +966,14 @@ firmados sin --unsigned y los de 16 bits.
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Reemplazar %1 por la imagen pegada</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Reemplazar este tamaño por la imagen pegada</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -972,6 +972,14 @@ les programmes signés sans --unsigned et les programmes 16 bits.
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Remplacer %1 par l&apos;image collée</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Remplacer cette taille par l&apos;image collée</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -966,6 +966,14 @@ spostati) viene rifiutato con il motivo, come i programmi firmati senza
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Sostituisci %1 con l&apos;immagine incollata</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Sostituisci questa dimensione con l&apos;immagine incollata</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -969,6 +969,14 @@ jest odrzucany z podaniem przyczyny, podobnie jak programy podpisane bez
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Zastąp %1 wklejonym obrazem</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Zastąp ten rozmiar wklejonym obrazem</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -966,6 +966,14 @@ e programas de 16 bits.
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Substituir %1 pela imagem colada</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Substituir este tamanho pela imagem colada</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

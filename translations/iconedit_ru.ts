@@ -974,6 +974,14 @@ PROGRAM заменяется так же, как файлы значков, с �
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Replace %1 by the Pasted Picture</source>
+        <translation>Заменить %1 вставленным изображением</translation>
+    </message>
+    <message>
+        <source>Replace This Size by the Pasted Picture</source>
+        <translation>Заменить этот размер вставленным изображением</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
