@@ -56,6 +56,16 @@ bool hasFullColourOf(const EditedFamily& edited, int side) {
                        [&](const IconMember& m) { return m.isSquareOf(side) && m.depth == 32; });
 }
 
+bool isSixteenColourSize(const SizeEntry& entry) {
+    return entry.kind == SizeEntry::Kind::Drawn && !entry.full &&
+           grid::layoutOfSide(entry.width).has_value();
+}
+
+bool takesPicture(const SizeEntry& entry) {
+    return entry.width == entry.height &&
+           (entry.full || isSixteenColourSize(entry) || !grid::layoutOfSide(entry.width));
+}
+
 std::size_t addFullColourImage(EditedFamily& edited, const QImage& pixels) {
     const formats::StoredIcoImage stored = storedAtDepth(normalisedPixels(pixels), 32);
     IconMember member;

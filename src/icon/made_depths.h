@@ -24,6 +24,12 @@ QImage fullColourMadeOf(std::span<const DrawnIcon> drawn, std::span<const FullCo
 // Whether the family has a 32-bit image (or a PNG one) of `side` × `side`.
 bool hasFullColourOf(const EditedFamily& edited, int side);
 
+// Whether the strip's entry is a 16-colour size the grid draws.
+bool isSixteenColourSize(const SizeEntry& entry);
+// Whether the entry can be replaced by a picture: a full-colour image, a 16-colour size the grid
+// draws, or a square size it does not draw. An image kept beside the one drawn of its size is not.
+bool takesPicture(const SizeEntry& entry);
+
 // Adds `pixels` (square, a side of grid::kFullColourSides) to the icon as a 32-bit image of the
 // family, as Save writes it (32-bit BGRA with its AND mask), drawn at its own depth: its place in
 // edited.full. Unchanged, it is saved as it was made.

@@ -83,6 +83,10 @@ void TZumbel::pasteIcon() {
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (pasted.isNull() || pasteIntoSelection(pasted))
         return;
+    pasteIntoSize(pasted);
+}
+
+void TZumbel::pasteIntoSize(const QImage& pasted) {
     if (edited_.chosenFull) {
         pasteFullColour(pasted);
         return;

@@ -49,19 +49,9 @@ void TZumbel::makeSixteenColours(std::size_t index) {
     chooseSize(side);
 }
 
-namespace {
-
-// A full-colour image, or a size the grid does not draw, takes a picture in its place.
-bool takesPicture(const icon::SizeEntry& entry) {
-    return entry.full.has_value() ||
-           (!grid::layoutOfSide(entry.width) && entry.width == entry.height);
-}
-
-} // namespace
-
 void TZumbel::replaceByPicture(std::size_t index) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
-    if (index >= entries.size() || !takesPicture(entries[index]))
+    if (index >= entries.size() || !icon::takesPicture(entries[index]))
         return;
     const std::optional<QString> path = dialogs().openFile();
     if (!path)
@@ -85,9 +75,15 @@ void TZumbel::replaceByPasted(std::size_t index) {
 
 void TZumbel::replaceEntryBy(std::size_t index, const QImage& picture) {
     const std::vector<icon::SizeEntry> entries = sizeEntries();
-    if (index >= entries.size() || !takesPicture(entries[index]) || picture.isNull())
+    if (index >= entries.size() || !icon::takesPicture(entries[index]) || picture.isNull())
         return;
     const icon::SizeEntry& entry = entries[index];
+    if (icon::isSixteenColourSize(entry)) {
+        // On the grid, where the user sees the cells it gives and picks how it is reduced.
+        chooseSize(entry.width);
+        pasteIntoSize(picture);
+        return;
+    }
     SaveUndo();
     if (entry.full) {
         const QImage pixels = colour::fullColourOfSide(picture, entry.width);

@@ -196,6 +196,9 @@ class TZumbel : public QWidget, public ZumbelComponents {
     void copyIcon();
     // An image on the clipboard into the cells, as one step of the undo history.
     void pasteIcon();
+    // A picture pasted into the whole size on the grid, reduced as the user chooses where that
+    // is a 16-colour size; one step of the undo history.
+    void pasteIntoSize(const QImage& pasted);
     // A dropped file, opened as Open opens it, as one step of the undo history.
     void openDroppedFile(const QString& path);
     // Whether the icon Save would write now differs from the one last saved or opened.
@@ -224,7 +227,8 @@ class TZumbel : public QWidget, public ZumbelComponents {
     // full-colour images) from it, reduced as the user chooses, and puts it on the grid.
     void makeSixteenColours(std::size_t index);
     // Replaces the strip's entry `index` by a picture the user chooses: a full-colour image takes
-    // its pixels at its side, a size the grid does not draw becomes a PNG image of it.
+    // its pixels at its side, a size the grid does not draw becomes a PNG image of it, a 16-colour
+    // size comes on the grid and takes it as a paste does.
     void replaceByPicture(std::size_t index);
     // The same with the picture on the clipboard; nothing when it holds none.
     void replaceByPasted(std::size_t index);

@@ -468,10 +468,7 @@ void TZumbel::addDepthEntries(QMenu& menu, const icon::SizeEntry* entry, std::si
         connect(make, &QAction::triggered, this,
                 [this, index] { dispatch([&] { makeSixteenColours(index); }); });
     }
-    // A full-colour image, or a size the grid does not draw, takes a picture chosen.
-    const bool replaces =
-        entry &&
-        (entry->full || (!grid::layoutOfSide(entry->width) && entry->width == entry->height));
+    const bool replaces = entry && icon::takesPicture(*entry);
     QAction* replace = menu.addAction(
         replaces ? QCoreApplication::translate("Sizes", "Replace %1 by a Picture…")
                        .arg(sizeAndDepth(*entry))

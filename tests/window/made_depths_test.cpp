@@ -1,6 +1,7 @@
 // The menu of sizes makes other depths: a 32-bit image of any drawable size from the nearest drawn
 // image, and a size's 16-colour image from its full-colour one; each shown, drawn and saved.
 #include "colour/full_colour_size.h"
+#include "formats/ico_dib.h"
 #include "formats/ico_full_colour.h"
 #include "full_colour_support.h"
 #include "icon/full_colour_sheet.h"
@@ -19,6 +20,7 @@
 
 using namespace surface;
 using namespace app_test;
+using desktop::OtherDepthsAnswer;
 
 namespace {
 
@@ -399,5 +401,64 @@ TEST(MadeDepthsWindow, APastedPictureBeyondTheLimitIsRefusedAndChangesNothing) {
               QStringList{QStringLiteral(
                   "Icon Editor | Picture is too large: the limit is 64 megapixels.")});
     EXPECT_EQ(s.w.sizeEntries()[std::size_t(large)].kind, icon::SizeEntry::Kind::Enlarged);
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(MadeDepthsWindow, ASixteenColourSizeTakesAPictureOnTheGridAsAPasteDoes) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const auto sixteen = [](int side, Color colour) {
+        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+        c.fill(toQRgb(colour));
+        m.fill(toQRgb(clBlack));
+        return formats::storedImageOf(IconImage(c, m));
+    };
+    QImage mono(16, 16, QImage::Format_ARGB32);
+    mono.fill(qRgb(0, 0, 0));
+    const QString path = d.filePath(QStringLiteral("family.ico"));
+    {
+        const formats::StoredIcoImage images[] = {
+            sixteen(16, clNavy), formats::storedDib1(mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)}),
+            sixteen(32, clTeal)};
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(formats::composeIcoFile(images));
+    }
+    const std::vector<FileImage> original = fileImagesOf(fileBytes(path));
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(qRgb(250, 0, 0));
+    red.setPixel(0, 0, 0);
+    QGuiApplication::clipboard()->setImage(red);
+
+    // The 2-colour image kept beside the drawn 16 is no size of its own to replace.
+    const QString replaceKept = QStringLiteral("Replace This Size by the Pasted Picture");
+    MenuChoice menu(s.w, replaceKept);
+    s.w.showSizeMenu(std::size_t(entryOf(s.w, 16, 1)), {});
+    EXPECT_TRUE(menu.listed(replaceKept));
+    EXPECT_FALSE(menu.enabled(replaceKept));
+
+    // The drawn 16 comes on the grid and takes the picture, reduced as the user chooses.
+    menu.choose = QStringLiteral("Replace 16 × 16, 4 bits by the Pasted Picture");
+    s.w.showSizeMenu(std::size_t(entryOf(s.w, 16, 4)), {});
+    EXPECT_TRUE(menu.enabled(menu.choose));
+    EXPECT_EQ(s.dialogs->reductionAsked, 1);
+    EXPECT_EQ(s.w.chosenSide(), 16);
+    EXPECT_EQ(cellIn(s.w, 5, 5), clRed);
+    EXPECT_EQ(cellIn(s.w, 0, 0), s.w.TransColor);
+    s.dialogs->otherDepthsAnswer = OtherDepthsAnswer::Keep;
+    const std::vector<FileImage> after =
+        fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("saved.ico"))));
+    ASSERT_EQ(after.size(), 3u);
+    const IconImage back = formats::decodeIcoDib(after[0].data);
+    EXPECT_EQ(back.colorAt(5, 5), clRed);
+    EXPECT_TRUE(back.transparentAt(0, 0));
+    EXPECT_EQ(after[1], original[1]);
+    EXPECT_EQ(after[2], original[2]);
+    // One step: undone, the 16 is navy again.
+    s.w.BuUndoClick();
+    EXPECT_EQ(cellIn(s.w, 5, 5), clNavy);
     QGuiApplication::clipboard()->clear();
 }
