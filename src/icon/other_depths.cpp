@@ -53,7 +53,8 @@ surface::Raster sixteenColourSheet(const QImage& pixels, surface::Color transCol
 }
 
 // The cells of `layout` showing `pixels` in the two colours of a 2-colour image, where both are
-// table colours the cells can hold; none otherwise.
+// table colours the cells can hold and neither is the transparent colour where a pixel is
+// opaque (that cell would become a hole); none otherwise.
 std::optional<surface::Raster> twoColourSheet(const QImage& pixels,
                                               const std::array<QRgb, 2>& table,
                                               surface::Color transColor,
@@ -67,8 +68,11 @@ std::optional<surface::Raster> twoColourSheet(const QImage& pixels,
         return std::nullopt;
     for (int y = 0; y < cells.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(cells.scanLine(y));
-        for (int x = 0; x < cells.width(); ++x)
+        for (int x = 0; x < cells.width(); ++x) {
+            if (qAlpha(line[x]) != 0 && surface::fromQRgb(line[x]) == transColor)
+                return std::nullopt;
             line[x] = qAlpha(line[x]) == 0 ? surface::toQRgb(transColor) : line[x];
+        }
     }
     surface::Raster transfer(cells.width(), cells.height());
     transfer.setImage(cells.convertToFormat(QImage::Format_RGB32));

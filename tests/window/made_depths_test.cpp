@@ -336,8 +336,8 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByThePastedPicture) {
     ASSERT_GE(large, 0);
     const QString pasteLarge = QStringLiteral("Replace 256 × 256, 32 bits by the Pasted Picture");
 
-    // With nothing to paste, the entry is there but cannot be chosen.
-    QGuiApplication::clipboard()->clear();
+    // With no picture to paste, the entry is there but cannot be chosen.
+    QGuiApplication::clipboard()->setText(QStringLiteral("words"));
     MenuChoice menu(s.w, pasteLarge);
     s.w.showSizeMenu(std::size_t(large), {});
     ASSERT_TRUE(menu.listed(pasteLarge));

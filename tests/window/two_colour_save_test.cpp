@@ -153,3 +153,88 @@ TEST(TwoColourSave, ADrawnTwoColourImageKeepsItsDepthWhileItsCellsFitItsColours)
         }
     }
 }
+
+// Without black in its table a 2-colour image cannot hold a see-through pixel (under the mask any
+// other colour inverts the screen): made see-through, it is saved in 16 colours.
+TEST(TwoColourSave, ASeeThroughCellInATableWithoutBlackIsSavedInSixteenColours) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QRgb navy = qRgb(0, 0, 128);
+    QImage p(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            p.setPixel(x, y, y % 2 == 0 ? navy : kYellow);
+    const QString path =
+        writeIcon(d, {formats::storedDib1(p, {navy, kYellow}), sixteen(32, clTeal)});
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    s.w.Strip->chosen(entryOf(s.w, 16, 1));
+    // The transparent colour drawn: a see-through cell.
+    for (int i = 1; i <= 16; ++i)
+        if (s.w.swatch(i)->brushColor() == s.w.TransColor)
+            s.w.ShapeMouseDown(i);
+    penClickIn(s.w, 3, 4);
+    EXPECT_GE(entryOf(s.w, 16, 4), 0);
+    const std::vector<FileImage> after =
+        fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("saved.ico"))));
+    ASSERT_EQ(after.size(), 2u);
+    const std::optional<FileImage> image = imageAt(after, 16, 4);
+    ASSERT_TRUE(image);
+    const IconImage back = formats::decodeIcoDib(image->data);
+    EXPECT_TRUE(back.transparentAt(3, 4));
+    EXPECT_EQ(toQRgb(back.colorAt(3, 5)), kYellow);
+    EXPECT_EQ(toQRgb(back.colorAt(3, 6)), navy);
+}
+
+// The drawn 16 is the 2-colour image: brought up to the changed 32-bit 16, its cells take its own
+// two colours (not the table's nearest), unless one of them is the transparent colour, which an
+// opaque cell cannot take: then the 16 colours, and no opaque pixel becomes a hole.
+TEST(TwoColourSave, ADrawnTwoColourImageLeftStaleTakesItsOwnColoursUnlessOneIsTheTransparent) {
+    struct Case {
+        Color transparent;
+        int bits;
+    };
+    for (const Case& c : {Case{clFuchsia, 1}, Case{clWhite, 4}}) {
+        SCOPED_TRACE(c.bits);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QImage changed(16, 16, QImage::Format_ARGB32);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                changed.setPixel(x, y, x < 8 ? qRgb(250, 240, 20) : qRgb(90, 90, 90));
+        const QString path = writeIcon(
+            d, {twoColours(kBlack, kWhite), formats::storedDib32(changed), sixteen(32, clTeal)});
+        ScriptedWindow s;
+        for (int i = 1; i <= 16; ++i)
+            if (s.w.swatch(i)->brushColor() == c.transparent)
+                s.w.ShapeMouseDown(i);
+        s.w.STransparentMouseDown();
+        ASSERT_EQ(s.w.TransColor, c.transparent);
+        // The empty icon's new transparent colour is not worth keeping.
+        s.dialogs->questionAnswer = desktop::SaveChangesAnswer::Discard;
+        s.dialogs->answer = path;
+        s.w.BuOpenClick();
+        s.w.Strip->chosen(entryOf(s.w, 16, 32));
+        s.dialogs->colourAnswer = QColor(250, 240, 20);
+        s.w.SaLMBMouseDown();
+        penClickIn(s.w, 12, 8);
+        s.dialogs->otherDepthsAnswer = OtherDepthsAnswer::Update;
+        const std::vector<FileImage> after =
+            fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("saved.ico"))));
+        ASSERT_EQ(after.size(), 3u);
+        const std::optional<FileImage> two = imageAt(after, 16, c.bits);
+        ASSERT_TRUE(two);
+        const IconImage back = formats::decodeIcoDib(two->data);
+        for (const auto& [x, y] : {std::pair{3, 3}, std::pair{12, 8}, std::pair{12, 9}}) {
+            ASSERT_FALSE(back.transparentAt(x, y)) << x << "," << y;
+        }
+        if (c.bits == 1) {
+            // Yellow is light, the grey dark: white and black, where the table's nearest would be
+            // yellow and grey.
+            EXPECT_EQ(toQRgb(back.colorAt(3, 3)), kWhite);
+            EXPECT_EQ(toQRgb(back.colorAt(12, 8)), kWhite);
+            EXPECT_EQ(toQRgb(back.colorAt(12, 9)), kBlack);
+        }
+    }
+}
