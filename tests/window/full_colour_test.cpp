@@ -8,6 +8,7 @@
 #include "widgets/panel.h"
 #include "widgets/size_strip.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -151,6 +152,103 @@ TEST(FullColourWindow, OddFullColourImagesOpenAsWindowsDrawsThemAndSaveUnchanged
     };
     EXPECT_EQ(fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("same.ico")))),
               sorted(fileImagesOf(original)));
+}
+
+// An 8-bit image whose table is shorter than its directory entry says, a PNG image of 16 bits a
+// channel and one with a palette: each opens as Windows draws it, saves unchanged, and a changed
+// one is written as PNG again with every other pixel as it was shown.
+TEST(FullColourWindow, ShortTablesAndUnusualPngsOpenAsShownAndSaveUnchanged) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    QImage indexed(16, 16, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(250, 1, 2), qRgb(3, 200, 4), qRgb(5, 6, 190)});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            indexed.setPixel(x, y, uint((x + y) % 3));
+    formats::StoredIcoImage shortTable = formats::storedDib8(indexed);
+    shortTable.entry[0] = 16; // the entry counts 16 colours, the table holds 3
+    QImage deep(48, 48, QImage::Format_RGBA64);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            deep.setPixelColor(x, y,
+                               QColor::fromRgba64(quint16(x * 1365), quint16(y * 1300), 4097,
+                                                  quint16(x < 4 ? 0 : 65535 - y * 257)));
+    QByteArray deepPng;
+    {
+        QBuffer out(&deepPng);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(deep.save(&out, "PNG"));
+    }
+    ASSERT_EQ(deepPng.at(24), 16) << "the PNG holds 16 bits a channel";
+    QImage paletted(24, 24, QImage::Format_Indexed8);
+    paletted.setColorTable({qRgba(0, 0, 0, 0), qRgb(10, 120, 230), qRgba(240, 200, 10, 128)});
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            paletted.setPixel(x, y, uint(y < 2 ? 0 : 1 + x % 2));
+    QByteArray palettedPng;
+    {
+        QBuffer out(&palettedPng);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(paletted.save(&out, "PNG"));
+    }
+    ASSERT_EQ(palettedPng.at(25), 3) << "the PNG holds a palette";
+    QImage c(32, 32, QImage::Format_RGB32), m(32, 32, QImage::Format_RGB32);
+    c.fill(toQRgb(clTeal));
+    m.fill(toQRgb(clBlack));
+    const std::vector<formats::StoredIcoImage> images{shortTable,
+                                                      {24, 24, {0, 0, 1, 0, 32, 0}, palettedPng},
+                                                      formats::storedImageOf(IconImage(c, m)),
+                                                      {48, 48, {0, 0, 1, 0, 32, 0}, deepPng}};
+    const QString path = d.filePath(QStringLiteral("unusual.ico"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(formats::composeIcoFile(images));
+    f.close();
+    const QByteArray original = fileBytes(path);
+    ScriptedWindow s;
+    s.dialogs->answer = path;
+    s.w.BuOpenClick();
+    struct Shown {
+        int side, depth, c, r;
+        Color cell;
+    };
+    const Shown shown[] = {
+        {16, 8, 2, 0, argb(5, 6, 190, 255)},
+        {24, 32, 5, 5, argb(240, 200, 10, 128)},
+        {24, 32, 5, 0, argb(0, 0, 0, 0)},
+        {48, 32, 10, 20, argb(qRound(10 * 1365 / 257.0), qRound(20 * 1300 / 257.0), 16, 255 - 20)},
+        {48, 32, 2, 20, argb(0, 0, 0, 0)},
+    };
+    for (const Shown& e : shown) {
+        SCOPED_TRACE(testing::Message() << e.side << " " << e.c << "," << e.r);
+        const int entry = entryOf(s.w, e.side, e.depth);
+        ASSERT_GE(entry, 0);
+        s.w.Strip->chosen(entry);
+        ASSERT_TRUE(s.w.Image1->raster().isFullColour());
+        EXPECT_EQ(cellIn(s.w, e.c, e.r), e.cell);
+    }
+    EXPECT_FALSE(s.w.hasUnsavedChanges());
+    EXPECT_EQ(fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("same.ico")))),
+              fileImagesOf(original));
+
+    // One cell of the 16-bit PNG changed: PNG again, every other pixel as the grid showed it.
+    s.w.Strip->chosen(entryOf(s.w, 48, 32));
+    const QImage before = icon::fullColourCells(s.w.Image1->raster(), s.w.layout());
+    s.dialogs->colourAnswer = QColor(1, 2, 3);
+    s.w.SaLMBMouseDown();
+    penClickIn(s.w, 30, 30);
+    const std::vector<FileImage> after =
+        fileImagesOf(savedBytes(s, d.filePath(QStringLiteral("changed.ico"))));
+    ASSERT_EQ(after.size(), 4u);
+    ASSERT_TRUE(after[3].data.startsWith("\x89PNG"));
+    const QImage back = QImage::fromData(after[3].data).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QRgb expected = x == 30 && y == 30 ? qRgb(1, 2, 3) : before.pixel(x, y);
+            ASSERT_EQ(back.pixel(x, y), expected) << x << "," << y;
+        }
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(after[i], fileImagesOf(original)[i]) << i;
 }
 
 // The previews of every size lie inside the preview column and clear of its captions: a 48 × 48
