@@ -8,11 +8,14 @@
 #include "icon/full_colour_sheet.h"
 #include "icon/other_depths.h"
 #include "icon/preview.h"
+#include "stored_images.h"
 
 #include <gtest/gtest.h>
 
 using namespace surface;
 using namespace icon;
+
+using test_support::sixteen;
 
 namespace {
 
@@ -22,13 +25,6 @@ QImage soft(int side) {
         for (int x = 0; x < side; ++x)
             p.setPixel(x, y, qRgba(x * 9, 255 - y * 7, 60, (x * 37 + y * 11) % 256));
     return p;
-}
-
-formats::StoredIcoImage sixteen(int side, Color colour) {
-    QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-    c.fill(toQRgb(colour));
-    m.fill(toQRgb(clBlack));
-    return formats::storedImageOf(IconImage(c, m));
 }
 
 IconFamily familyOf(const std::vector<formats::StoredIcoImage>& images) {

@@ -7,6 +7,7 @@
 #include "full_colour_support.h"
 #include "icon/clipboard_image.h"
 #include "icon/icon_family.h"
+#include "stored_images.h"
 #include "widgets/shape.h"
 #include "widgets/size_strip.h"
 
@@ -17,6 +18,9 @@
 using namespace surface;
 using namespace app_test;
 using desktop::OtherDepthsAnswer;
+using test_support::writeIcon;
+
+using test_support::sixteen;
 
 namespace {
 
@@ -39,22 +43,6 @@ QImage softPicture(int side) {
 }
 
 // A 16-colour icon of one colour.
-formats::StoredIcoImage sixteen(int side, Color colour) {
-    QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-    c.fill(toQRgb(colour));
-    m.fill(toQRgb(clBlack));
-    return formats::storedImageOf(IconImage(c, m));
-}
-
-QString writeIcon(const QDir& dir, const QString& name,
-                  const std::vector<formats::StoredIcoImage>& images) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(formats::composeIcoFile(images));
-    return path;
-}
-
 int bitsOf(const QByteArray& image) {
     return image.startsWith("\x89PNG") ? 32 : int(le32(image, 14) & 0xFFFF);
 }

@@ -9,6 +9,7 @@
 #include "icon/made_depths.h"
 #include "icon/preview.h"
 #include "linear_average.h"
+#include "stored_images.h"
 #include "striped_drawing.h"
 #include "widgets/image_view.h"
 #include "widgets/size_strip.h"
@@ -294,21 +295,34 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByAPictureChosenAndTheLargestBecomesAPng) 
     EXPECT_FALSE(u48->changed);
 }
 
-TEST(MadeDepthsWindow, ADrawingReplacingTheLargestIsDrawnAtItsSide) {
+// A family of soft 16, 32 and 48 written by Pillow, open, with a 256 enlarged from its 32 (entry
+// `large` of the strip).
+struct FamilyWithLarge {
     QTemporaryDir dir;
-    const QDir d(dir.path());
-    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
-    const QString drawing = d.filePath(QStringLiteral("stripes.svg"));
-    QFile f(drawing);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(test_support::stripedDrawing());
-    f.close();
+    QDir d{dir.path()};
+    QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
+    std::vector<FileImage> original = fileImagesOf(fileBytes(path));
     ScriptedWindow s;
-    s.dialogs->answer = path;
-    s.w.BuOpenClick();
-    s.w.addSize(256);
-    const int large = entryOf(s.w, 256, 32);
+    int large = -1;
+    FamilyWithLarge() {
+        s.dialogs->answer = path;
+        s.w.BuOpenClick();
+        s.w.addSize(256);
+        large = entryOf(s.w, 256, 32);
+    }
+};
+
+TEST(MadeDepthsWindow, ADrawingReplacingTheLargestIsDrawnAtItsSide) {
+    FamilyWithLarge f;
+    ScriptedWindow& s = f.s;
+    const QDir& d = f.d;
+    const int large = f.large;
     ASSERT_GE(large, 0);
+    const QString drawing = d.filePath(QStringLiteral("stripes.svg"));
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(test_support::stripedDrawing());
+    file.close();
     MenuChoice menu(s.w, QStringLiteral("Replace 256 × 256, 32 bits by a Picture…"));
     s.dialogs->answer = drawing;
     s.w.showSizeMenu(std::size_t(large), {});
@@ -324,15 +338,11 @@ TEST(MadeDepthsWindow, ADrawingReplacingTheLargestIsDrawnAtItsSide) {
 }
 
 TEST(MadeDepthsWindow, ASizeIsReplacedByThePastedPicture) {
-    QTemporaryDir dir;
-    const QDir d(dir.path());
-    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
-    const std::vector<FileImage> original = fileImagesOf(fileBytes(path));
-    ScriptedWindow s;
-    s.dialogs->answer = path;
-    s.w.BuOpenClick();
-    s.w.addSize(256);
-    const int large = entryOf(s.w, 256, 32);
+    FamilyWithLarge f;
+    ScriptedWindow& s = f.s;
+    const QDir& d = f.d;
+    const int large = f.large;
+    const std::vector<FileImage>& original = f.original;
     ASSERT_GE(large, 0);
     const QString pasteLarge = QStringLiteral("Replace 256 × 256, 32 bits by the Pasted Picture");
 
@@ -382,14 +392,9 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByThePastedPicture) {
 }
 
 TEST(MadeDepthsWindow, APastedPictureBeyondTheLimitIsRefusedAndChangesNothing) {
-    QTemporaryDir dir;
-    const QDir d(dir.path());
-    const QString path = softFamilyByPillow(d, QStringLiteral("16,32,48"));
-    ScriptedWindow s;
-    s.dialogs->answer = path;
-    s.w.BuOpenClick();
-    s.w.addSize(256);
-    const int large = entryOf(s.w, 256, 32);
+    FamilyWithLarge f;
+    ScriptedWindow& s = f.s;
+    const int large = f.large;
     // One bit a pixel keeps the test small.
     QImage huge(8193, 8192, QImage::Format_Mono);
     huge.fill(0);
@@ -407,23 +412,13 @@ TEST(MadeDepthsWindow, APastedPictureBeyondTheLimitIsRefusedAndChangesNothing) {
 TEST(MadeDepthsWindow, ASixteenColourSizeTakesAPictureOnTheGridAsAPasteDoes) {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const auto sixteen = [](int side, Color colour) {
-        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-        c.fill(toQRgb(colour));
-        m.fill(toQRgb(clBlack));
-        return formats::storedImageOf(IconImage(c, m));
-    };
     QImage mono(16, 16, QImage::Format_ARGB32);
     mono.fill(qRgb(0, 0, 0));
-    const QString path = d.filePath(QStringLiteral("family.ico"));
-    {
-        const formats::StoredIcoImage images[] = {
-            sixteen(16, clNavy), formats::storedDib1(mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)}),
-            sixteen(32, clTeal)};
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(formats::composeIcoFile(images));
-    }
+    const QString path =
+        test_support::writeIcon(d, QStringLiteral("family.ico"),
+                                {test_support::sixteen(16, clNavy),
+                                 formats::storedDib1(mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)}),
+                                 test_support::sixteen(32, clTeal)});
     const std::vector<FileImage> original = fileImagesOf(fileBytes(path));
     ScriptedWindow s;
     s.dialogs->answer = path;

@@ -5,6 +5,7 @@
 #include "formats/ico_writer.h"
 #include "full_colour_support.h"
 #include "icon/icon_family.h"
+#include "stored_images.h"
 #include "widgets/shape.h"
 #include "widgets/size_strip.h"
 
@@ -13,6 +14,8 @@
 using namespace surface;
 using namespace app_test;
 using desktop::OtherDepthsAnswer;
+
+using test_support::sixteen;
 
 namespace {
 
@@ -42,19 +45,15 @@ QImage lightAndDark() {
     return p;
 }
 
-formats::StoredIcoImage sixteen(int side, Color colour) {
-    QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-    c.fill(toQRgb(colour));
-    m.fill(toQRgb(clBlack));
-    return formats::storedImageOf(IconImage(c, m));
+QString writeIcon(const QDir& dir, const std::vector<formats::StoredIcoImage>& images) {
+    return test_support::writeIcon(dir, QStringLiteral("family.ico"), images);
 }
 
-QString writeIcon(const QDir& dir, const std::vector<formats::StoredIcoImage>& images) {
-    const QString path = dir.filePath(QStringLiteral("family.ico"));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(formats::composeIcoFile(images));
-    return path;
+// A press on the palette swatch of that colour.
+void pressSwatchOf(window::TZumbel& w, Color colour) {
+    for (int i = 1; i <= 16; ++i)
+        if (w.swatch(i)->brushColor() == colour)
+            w.ShapeMouseDown(i);
 }
 
 int bitsOf(const QByteArray& image) {
@@ -133,9 +132,7 @@ TEST(TwoColourSave, ADrawnTwoColourImageKeepsItsDepthWhileItsCellsFitItsColours)
         s.w.Strip->chosen(entryOf(s.w, 16, 1));
         // (3, 4) is black: drawing black there changes nothing, drawing over a yellow row does.
         const int row = c.colour == clBlack ? 5 : 4;
-        for (int i = 1; i <= 16; ++i)
-            if (s.w.swatch(i)->brushColor() == c.colour)
-                s.w.ShapeMouseDown(i);
+        pressSwatchOf(s.w, c.colour);
         penClickIn(s.w, 3, row);
         EXPECT_GE(entryOf(s.w, 16, c.bits), 0);
         const std::vector<FileImage> after =
@@ -171,9 +168,7 @@ TEST(TwoColourSave, ASeeThroughCellInATableWithoutBlackIsSavedInSixteenColours) 
     s.w.BuOpenClick();
     s.w.Strip->chosen(entryOf(s.w, 16, 1));
     // The transparent colour drawn: a see-through cell.
-    for (int i = 1; i <= 16; ++i)
-        if (s.w.swatch(i)->brushColor() == s.w.TransColor)
-            s.w.ShapeMouseDown(i);
+    pressSwatchOf(s.w, s.w.TransColor);
     penClickIn(s.w, 3, 4);
     EXPECT_GE(entryOf(s.w, 16, 4), 0);
     const std::vector<FileImage> after =
@@ -206,9 +201,7 @@ TEST(TwoColourSave, ADrawnTwoColourImageLeftStaleTakesItsOwnColoursUnlessOneIsTh
         const QString path = writeIcon(
             d, {twoColours(kBlack, kWhite), formats::storedDib32(changed), sixteen(32, clTeal)});
         ScriptedWindow s;
-        for (int i = 1; i <= 16; ++i)
-            if (s.w.swatch(i)->brushColor() == c.transparent)
-                s.w.ShapeMouseDown(i);
+        pressSwatchOf(s.w, c.transparent);
         s.w.STransparentMouseDown();
         ASSERT_EQ(s.w.TransColor, c.transparent);
         // The empty icon's new transparent colour is not worth keeping.
