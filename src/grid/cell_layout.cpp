@@ -1,6 +1,7 @@
 #include "grid/cell_layout.h"
 
 #include <array>
+#include <atomic>
 
 namespace grid {
 
@@ -118,13 +119,21 @@ void fillEveryCell(surface::Raster& image1, const CellLayout& layout,
         }
         return true;
     };
-    // The tables never change: each layout is looked at once.
-    static std::array<std::optional<bool>, std::size(kDrawnSides)> known;
-    std::optional<bool>* memo = nullptr;
+    // The tables never change: each layout is looked at once (0 not yet, 1 not tiled, 2 tiled),
+    // whichever thread draws it first.
+    static std::array<std::atomic<int>, std::size(kDrawnSides)> known{};
+    std::atomic<int>* memo = nullptr;
     for (std::size_t k = 0; k < known.size(); ++k)
         if (*layoutOfSide(kDrawnSides[k]) == layout)
             memo = &known[k];
-    const bool tiled = memo ? (*memo ? **memo : *(*memo = isTiled())) : isTiled();
+    bool tiled = false;
+    if (const int seen = memo ? memo->load(std::memory_order_relaxed) : 0; seen != 0) {
+        tiled = seen == 2;
+    } else {
+        tiled = isTiled();
+        if (memo)
+            memo->store(tiled ? 2 : 1, std::memory_order_relaxed);
+    }
     if (tiled)
         image1.fillTiles(first.left, first.top, first.right - first.left, first.bottom - first.top,
                          layout.pitch, layout.cells, layout.cells, colours);

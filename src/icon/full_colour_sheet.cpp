@@ -4,6 +4,9 @@
 #include "surface/editor_error.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
 
 namespace icon {
 
@@ -26,24 +29,41 @@ QImage normalisedPixels(const QImage& pixels) {
     return out;
 }
 
+namespace {
+
+// One full-colour image's cells as they first show it, with its editing raster; none when its
+// pixels cannot be decoded (it stays in the family as it was read).
+std::optional<FullColourSize> fullColourSizeOf(const IconMember& m, std::size_t index) {
+    try {
+        FullColourSize size{
+            index, m.width, m.depth, m.png, normalisedPixels(formats::decodeIcoImagePixels(m.data)),
+            {}};
+        surface::Raster sheet(grid::kSize, grid::kSize);
+        drawFullColourSheet(sheet, size.opened);
+        size.sheet = sheet.image();
+        return size;
+    } catch (const surface::EditorError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family) {
-    std::vector<FullColourSize> sizes;
+    // Each image is made on a thread of its own, all at once: an icon that opens with several
+    // full-colour sizes waits for the slowest of them, not for all in turn. Where no thread is
+    // to be had, they are made here, one after the other, in the same order.
+    std::vector<std::future<std::optional<FullColourSize>>> made;
     for (std::size_t i = 0; i < family.members.size(); ++i) {
         const IconMember& m = family.members[i];
-        if (!isDrawnInFullColour(m) || !m.isRead())
-            continue;
-        try {
-            FullColourSize size{
-                i, m.width, m.depth, m.png, normalisedPixels(formats::decodeIcoImagePixels(m.data)),
-                {}};
-            surface::Raster sheet(grid::kSize, grid::kSize);
-            drawFullColourSheet(sheet, size.opened);
-            size.sheet = sheet.image();
-            sizes.push_back(std::move(size));
-        } catch (const surface::EditorError&) {
-            // Not decodable: it stays in the family as it was read.
-        }
+        if (isDrawnInFullColour(m) && m.isRead())
+            made.push_back(std::async(std::launch::async | std::launch::deferred, fullColourSizeOf,
+                                      std::cref(m), i));
     }
+    std::vector<FullColourSize> sizes;
+    for (auto& one : made)
+        if (std::optional<FullColourSize> size = one.get())
+            sizes.push_back(std::move(*size));
     return sizes;
 }
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 namespace widgets {
 
@@ -64,6 +66,7 @@ void SizeStrip::setMostWidth(int width) {
 }
 
 void SizeStrip::setShrink(Shrink shrink) {
+    takePrepared();
     shrink_ = std::move(shrink);
     shrunk_.clear();
     update();
@@ -126,14 +129,86 @@ QColor SizeStrip::inkOn(const QColor& ground) const {
     return qGray(ground.rgb()) < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
+namespace {
+
+// The device pixels a tile of the strip covers, its top left snapped as drawTile snaps it.
+QRect devicePixelsOf(const view::DevicePlacement& strip, const QRect& tile) {
+    const double s = strip.scale;
+    const QPointF exact = strip.exactOrigin + QPointF(tile.topLeft()) * s;
+    const QPointF exactEnd =
+        strip.exactOrigin + QPointF(tile.topLeft() + QPoint(tile.width(), tile.height())) * s;
+    const QPoint origin(qRound(exact.x()), qRound(exact.y()));
+    return QRect(origin,
+                 QSize(qRound(exactEnd.x()) - origin.x(), qRound(exactEnd.y()) - origin.y()));
+}
+
+// Whether a picture shown at `size` device pixels is made smaller for it.
+bool isShrunkTo(const QImage& picture, const QSize& size) {
+    return !picture.isNull() && !size.isEmpty() &&
+           (size.width() < picture.width() || size.height() < picture.height());
+}
+
+} // namespace
+
+void SizeStrip::prepareShrunk() {
+    takePrepared();
+    if (!shrink_)
+        return;
+    // Where a paint on the screen would put the strip: the window's scale, its place in the window.
+    const view::DevicePlacement strip =
+        view::placementAt(devicePixelRatioF(), QPointF(mapTo(window(), QPoint(0, 0))));
+    const StripLayout laidOut = layoutAt(height());
+    std::vector<std::pair<ShrunkKey, QImage>> work;
+    for (std::size_t i = 0; i < laidOut.tiles.size() && i < entries_.size(); ++i) {
+        const QImage& picture = entries_[i].picture;
+        for (const QRect& tile : {laidOut.tiles[i].dark, laidOut.tiles[i].light}) {
+            const QSize size = devicePixelsOf(strip, tile).size();
+            if (!isShrunkTo(picture, size))
+                continue;
+            const ShrunkKey key(picture.cacheKey(), size.width(), size.height());
+            if (shrunk_.contains(key) || std::any_of(work.begin(), work.end(),
+                                                     [&](const auto& w) { return w.first == key; }))
+                continue;
+            work.emplace_back(key, picture);
+        }
+    }
+    if (work.empty())
+        return;
+    try {
+        prepared_ =
+            std::async(std::launch::async, [work = std::move(work), shrink = shrink_]() mutable {
+                for (auto& [key, picture] : work)
+                    picture = shrink(picture, QSize(std::get<1>(key), std::get<2>(key)));
+                return std::move(work);
+            });
+    } catch (const std::system_error&) {
+        // No thread to be had: the paint makes them.
+    }
+}
+
+void SizeStrip::takePrepared() const {
+    if (!prepared_.valid())
+        return;
+    try {
+        for (auto& [key, picture] : prepared_.get()) {
+            if (shrunk_.size() >= kMostShrunk)
+                shrunk_.clear();
+            shrunk_.insert_or_assign(key, std::move(picture));
+        }
+    } catch (const std::exception&) {
+        // Not made there: the paint makes them.
+    }
+}
+
 QImage SizeStrip::onDevicePixels(const QImage& picture, const QSize& size) const {
     if (picture.isNull() || size.isEmpty())
         return {};
     // At its own size or larger every pixel stays whole: at 200 % a block of 2 × 2, at 150 % one
     // or two device pixels wide in turn, never a blend of neighbours.
-    if (size.width() >= picture.width() && size.height() >= picture.height())
+    if (!isShrunkTo(picture, size))
         return view::inPixelSteps(picture, size);
-    const std::tuple key(picture.cacheKey(), size.width(), size.height());
+    takePrepared();
+    const ShrunkKey key(picture.cacheKey(), size.width(), size.height());
     if (const auto known = shrunk_.find(key); known != shrunk_.end())
         return known->second;
     if (shrunk_.size() >= kMostShrunk)
@@ -148,10 +223,9 @@ void SizeStrip::drawTile(QPainter& painter, const view::DevicePlacement& strip, 
                          const QImage& picture, const QColor& ground) const {
     const double s = strip.scale;
     const QPointF exact = strip.exactOrigin + QPointF(tile.topLeft()) * s;
-    const QPointF exactEnd =
-        strip.exactOrigin + QPointF(tile.topLeft() + QPoint(tile.width(), tile.height())) * s;
-    const QPoint origin(qRound(exact.x()), qRound(exact.y()));
-    const QSize size(qRound(exactEnd.x()) - origin.x(), qRound(exactEnd.y()) - origin.y());
+    const QRect pixels = devicePixelsOf(strip, tile);
+    const QPoint origin = pixels.topLeft();
+    const QSize size = pixels.size();
     if (size.isEmpty())
         return;
     QImage shown(size, QImage::Format_ARGB32_Premultiplied);

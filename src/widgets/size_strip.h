@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -64,6 +65,11 @@ class SizeStrip : public QWidget {
     // smaller once for each size it is shown at.
     using Shrink = std::function<QImage(const QImage& picture, const QSize& size)>;
     void setShrink(Shrink shrink);
+    // Begins making, on another thread, the smaller pictures the tiles as laid out at the strip's
+    // present size and place show on the screen, so that the next paint finds them made rather
+    // than making them itself. Nothing changes what is drawn: a picture not ready, or not
+    // foreseen, is made at the paint as before.
+    void prepareShrunk();
     // Entry `index`'s picture as laid out, in logical pixels: its own size, or smaller.
     QSize shownSize(int index) const;
 
@@ -110,6 +116,8 @@ class SizeStrip : public QWidget {
     // `picture` for `size` device pixels: as it is, in whole-pixel steps when larger, shrunk
     // (and kept) when smaller.
     QImage onDevicePixels(const QImage& picture, const QSize& size) const;
+    // The pictures prepareShrunk began, waited for and kept with the others.
+    void takePrepared() const;
     void drawTile(QPainter& painter, const view::DevicePlacement& strip, const QRect& tile,
                   const QImage& picture, const QColor& ground) const;
     // Lines of caption every entry has room for: two once any entry names its depth.
@@ -126,7 +134,10 @@ class SizeStrip : public QWidget {
     int mostWidth_ = 0;
     Shrink shrink_;
     // Pictures made smaller, by the picture's cache key and the size made.
-    mutable std::map<std::tuple<qint64, int, int>, QImage> shrunk_;
+    using ShrunkKey = std::tuple<qint64, int, int>;
+    mutable std::map<ShrunkKey, QImage> shrunk_;
+    // Those being made on another thread, each with its key.
+    mutable std::future<std::vector<std::pair<ShrunkKey, QImage>>> prepared_;
     // A keyboard's menu key reaches the strip twice on some desktops: as a context menu event
     // first, then as the key itself. Set by the first, spent by the key.
     bool keyboardMenuAnswered_ = false;

@@ -397,6 +397,8 @@ void TZumbel::updateStrip() {
     const int width = Strip->requiredWidth(kHeight);
     Strip->setGeometry(kLeft, kTop, width, kHeight);
     Strip->show();
+    // Large pictures shown smaller are made meanwhile, while the rest of the window paints.
+    Strip->prepareShrunk();
     setFixedSize(kLeft + width + kMargin, kWindow.height());
     keepRastersOffScreen();
 }

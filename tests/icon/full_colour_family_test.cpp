@@ -146,3 +146,35 @@ TEST(FullColourFamily, TheOtherImagesOfAChangedSizeAreStaleAndCanBeBroughtUpToIt
     EXPECT_EQ(fromArgb(fullOf(e)[0].pixels.pixel(5, 5)), clRed);
     EXPECT_TRUE(fullOf(e)[0].changed);
 }
+
+// Many full-colour sizes are made at once: each still has its own image's cells, in the family's
+// order, and one that cannot be decoded is left out without taking any other with it.
+TEST(FullColourFamily, SizesMadeTogetherKeepTheFamilysOrderEachWithItsOwnCells) {
+    IconFamily family = familyOf(
+        {formats::storedDib32(soft(64)), formats::storedPng(soft(16)), sixteen(32, clRed),
+         formats::storedDib32(soft(48)), formats::storedDib32(soft(24)),
+         formats::storedDib8(colour::withOwnPalette(soft(16))), formats::storedPng(soft(32))});
+    ASSERT_EQ(family.members.size(), 7u);
+    // The 48's bytes spoilt after reading: it stays in the family, but shows no cells.
+    family.members[3].data = QByteArray("\x89PNG\r\n\x1a\nspoilt", 14);
+    family.members[3].png = true;
+    const EditedFamily e = editedFamilyOf(family, decodeMember(family.members[2]), clWhite);
+    std::vector<std::size_t> members;
+    for (const FullColourSize& f : e.full)
+        members.push_back(f.member);
+    EXPECT_EQ(members, (std::vector<std::size_t>{0, 1, 4, 5, 6}));
+    for (const FullColourSize& f : e.full) {
+        SCOPED_TRACE(f.member);
+        const IconMember& m = family.members[f.member];
+        EXPECT_EQ(f.side, m.width);
+        EXPECT_EQ(f.png, m.png);
+        const QImage own = normalisedPixels(formats::decodeIcoImagePixels(m.data));
+        EXPECT_EQ(f.opened, own);
+        Raster sheet(grid::kSize, grid::kSize);
+        sheet.setImageKeepingAlpha(f.sheet);
+        EXPECT_EQ(fullColourCells(sheet, *grid::fullColourLayoutOfSide(f.side)), own);
+    }
+    // The 16-colour 32 stays the grid's.
+    ASSERT_NE(e.drawnOf(32), nullptr);
+    EXPECT_EQ(e.drawnOf(32)->member, 2u);
+}

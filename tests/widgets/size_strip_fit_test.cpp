@@ -6,7 +6,9 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -151,6 +153,66 @@ TEST(StripWithin, LargePicturesShrunkOnceForEachSizeShown) {
     strip.setMostWidth(0);
     EXPECT_EQ(strip.shownSize(1), QSize(256, 256));
     EXPECT_EQ(strip.requiredWidth(313), wide);
+}
+
+// Prepared as soon as it is laid out, the smaller pictures are made on another thread, for the
+// device pixels the paint then covers: the paint shows them and makes none itself.
+TEST(StripWithin, PreparedPicturesAreMadeElsewhereAndShown) {
+    SizeStrip strip;
+    strip.setFont(widgets::uiFont(11));
+    const std::vector<QImage> pictures{sixteenColours(16), sixteenColours(256)};
+    strip.setEntries(entriesOf(pictures), 0);
+    strip.resize(strip.sizeFor(313));
+    strip.setMostWidth(strip.requiredWidth(313) - 1);
+    strip.resize(strip.sizeFor(313));
+    ASSERT_EQ(strip.shownSize(1), QSize(192, 192));
+    std::mutex lock;
+    std::vector<std::pair<QSize, std::thread::id>> asked;
+    strip.setShrink([&](const QImage& picture, const QSize& size) {
+        const std::lock_guard hold(lock);
+        EXPECT_EQ(picture.cacheKey(), pictures[1].cacheKey());
+        asked.emplace_back(size, std::this_thread::get_id());
+        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(qRgb(1, 2, 3));
+        return made;
+    });
+    strip.prepareShrunk();
+    const QImage shown = shownAt(strip, 1);
+    ASSERT_EQ(asked.size(), 1u) << "both tiles of one size, made once";
+    EXPECT_EQ(asked[0].first, QSize(192, 192));
+    EXPECT_NE(asked[0].second, std::this_thread::get_id());
+    const QRect bounds = strip.entryRect(1);
+    const QPoint inside(bounds.center().x() - 100, bounds.top() + widgets::kStripTileInset + 50);
+    EXPECT_EQ(shown.pixel(inside), qRgb(1, 2, 3));
+    // Prepared again for the same pictures: nothing made again.
+    strip.prepareShrunk();
+    (void)shownAt(strip, 1);
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// A shrink handed over after the preparing began is the one the paint shows: what the old one
+// made is let go.
+TEST(StripWithin, PreparedPicturesOfAnEarlierShrinkAreLetGo) {
+    SizeStrip strip;
+    strip.setFont(widgets::uiFont(11));
+    strip.setEntries(entriesOf({sixteenColours(16), sixteenColours(256)}), 0);
+    strip.resize(strip.sizeFor(313));
+    strip.setMostWidth(strip.requiredWidth(313) - 1);
+    strip.resize(strip.sizeFor(313));
+    const auto filledWith = [](QRgb colour) {
+        return [colour](const QImage&, const QSize& size) {
+            QImage made(size, QImage::Format_ARGB32_Premultiplied);
+            made.fill(colour);
+            return made;
+        };
+    };
+    strip.setShrink(filledWith(qRgb(1, 2, 3)));
+    strip.prepareShrunk();
+    strip.setShrink(filledWith(qRgb(4, 5, 6)));
+    const QImage shown = shownAt(strip, 1);
+    const QRect bounds = strip.entryRect(1);
+    const QPoint inside(bounds.center().x() - 100, bounds.top() + widgets::kStripTileInset + 50);
+    EXPECT_EQ(shown.pixel(inside), qRgb(4, 5, 6));
 }
 
 // Without a shrink of its own the strip steps over whole pixels: a smaller picture of the same
