@@ -12,8 +12,9 @@ inline constexpr qint64 kMaxPicturePixels = 64 * 1024 * 1024;
 inline constexpr qint64 kMaxPictureFileBytes = kMaxPicturePixels * 4 + 1024 * 1024;
 
 // Sets Qt's image allocation limit to what the largest accepted picture needs. The limit is one
-// value for the whole process, so every reader sets this same value before it decodes: whichever
-// reader ran last, a picture up to kMaxPicturePixels decodes and the pixel checks decide the rest.
+// value for the whole process, so every reader asks for this same value before it decodes (the
+// first call sets it, from any thread): a picture up to kMaxPicturePixels decodes and the pixel
+// checks decide the rest.
 void useImageAllocationLimit();
 
 } // namespace files
