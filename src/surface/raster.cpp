@@ -3,9 +3,13 @@
 #include "surface/icon_image.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -163,6 +167,55 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
                 } else {
                     std::fill(at, at + n, value);
                 }
+            }
+        }
+    }
+}
+
+void Raster::fillTileMask(int left, int top, int width, int height, int pitch,
+                          std::span<const std::uint64_t> rows) {
+    const std::uint64_t used =
+        std::accumulate(rows.begin(), rows.end(), std::uint64_t{0}, std::bit_or<>());
+    if (width <= 0 || height <= 0 || pitch <= 0 || used == 0)
+        return;
+    ensure();
+    const QRgb value = valueOf(brushColor_);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int w = image_.width(), h = image_.height();
+    const int columns = 64 - std::countl_zero(used);
+    // The 64 × 64's cells, three pixels a pitch of four apart, all on the picture: three
+    // stores a cell, a run of cells at a time.
+    const bool threes = width == 3 && pitch == 4 && left >= 0 && left + (columns - 1) * 4 + 3 <= w;
+    // Otherwise where each column of tiles lies on a line, worked out once.
+    std::array<int, 64> starts{}, lengths{};
+    for (int i = 0; i < columns && !threes; ++i) {
+        const int x0 = std::clamp(left + i * pitch, 0, w);
+        starts[std::size_t(i)] = x0;
+        lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
+    }
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const std::uint64_t tiles = rows[j];
+        if (tiles == 0)
+            continue;
+        const int y0 = std::max(top + int(j) * pitch, 0);
+        const int y1 = std::min(top + int(j) * pitch + height, h);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (threes) {
+                for (std::uint64_t rest = tiles; rest != 0;) {
+                    const int i = std::countr_zero(rest);
+                    const int k = std::countr_one(rest >> i);
+                    rest = i + k >= 64 ? 0 : rest & (~std::uint64_t{0} << (i + k));
+                    QRgb* at = line + left + i * 4;
+                    for (QRgb* const end = at + k * 4; at != end; at += 4)
+                        at[0] = at[1] = at[2] = value;
+                }
+                continue;
+            }
+            for (std::uint64_t rest = tiles; rest != 0; rest &= rest - 1) {
+                const auto i = std::size_t(std::countr_zero(rest));
+                std::fill_n(line + starts[i], lengths[i], value);
             }
         }
     }
