@@ -390,9 +390,13 @@ void Raster::drawMask(const Raster& mask) {
     const QRgb white = toQRgb(brushColor_), black = toQRgb(clBlack);
     const int w = std::min(image_.width(), mask.image_.width());
     const int h = std::min(image_.height(), mask.image_.height());
-    for (int y = 0; y < h; ++y)
+    // Each line looked up once, not for every pixel: a 64 × 64's mask is 4096 of them.
+    for (int y = 0; y < h; ++y) {
+        const QRgb* from = row(mask.image_, y);
+        QRgb* to = row(image_, y);
         for (int x = 0; x < w; ++x)
-            row(image_, y)[x] = fromQRgb(row(mask.image_, y)[x]) == clBlack ? black : white;
+            to[x] = fromQRgb(from[x]) == clBlack ? black : white;
+    }
 }
 
 void Raster::drawIcon(const IconImage& icon) {
