@@ -18,6 +18,7 @@ QImage everyAlpha(int side) {
             p.setPixel(x, y, qRgba(x * 4, 255 - y * 3, (x * y) % 256, (x + y * side) % 256));
     p.setPixel(0, 0, qRgba(9, 9, 9, 127));
     p.setPixel(1, 0, qRgba(9, 9, 9, 128));
+    p.setPixel(side - 1, side - 1, qRgba(9, 9, 9, 3)); // the last pixel soft too
     return p;
 }
 
@@ -38,10 +39,18 @@ TEST(FullColourPreview, CellsPreviewAndPartsAreThePixelsOneByOne) {
             for (int c = 0; c < side; ++c) {
                 const QRgb p = image1.image().pixel(l.centreOf(c), l.centreOf(r));
                 ASSERT_EQ(cells.pixel(c, r), p) << side << ": " << c << ", " << r;
-                ASSERT_EQ(pre.image().pixel(c, r), p | 0xFF000000u) << side;
+                // The stored pixel itself: an opaque picture's pixel() would hide its alpha.
+                ASSERT_EQ(reinterpret_cast<const QRgb*>(pre.image().constScanLine(r))[c],
+                          p | 0xFF000000u)
+                    << side;
                 const bool clear = qAlpha(p) < 128;
                 ASSERT_EQ(parts.mask.pixel(c, r), clear ? surface::clWhite : surface::clBlack);
                 ASSERT_EQ(parts.color.pixel(c, r), clear ? surface::clBlack : surface::fromQRgb(p));
+                // The stored pixels too, alpha byte included.
+                ASSERT_EQ(reinterpret_cast<const QRgb*>(parts.color.image().constScanLine(r))[c],
+                          clear ? 0xFF000000u : p | 0xFF000000u);
+                ASSERT_EQ(reinterpret_cast<const QRgb*>(parts.mask.image().constScanLine(r))[c],
+                          clear ? 0xFFFFFFFFu : 0xFF000000u);
             }
         EXPECT_EQ(parts.mask.brushColor(), surface::clWhite);
         EXPECT_EQ(parts.color.brushColor(), surface::clBlack);
