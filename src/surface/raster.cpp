@@ -150,13 +150,15 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
         starts[std::size_t(i)] = x0;
         lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
     }
+    // Asked once: the picture's format is a call into Qt.
+    const bool full = isFullColour();
     for (int j = 0; j < rows; ++j) {
         const Color* rowColours = colours.data() + std::size_t(j) * std::size_t(columns);
         const int y0 = std::max(top + j * pitch, 0), y1 = std::min(top + j * pitch + height, h);
         for (int y = y0; y < y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int i = 0; i < columns; ++i) {
-                const QRgb value = valueOf(rowColours[i]);
+                const QRgb value = full ? toArgb(rowColours[i]) : toQRgb(rowColours[i]);
                 QRgb* at = line + starts[std::size_t(i)];
                 const int n = lengths[std::size_t(i)];
                 if (n >= 4 && n <= 8) {
