@@ -161,7 +161,9 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
                 const QRgb value = full ? toArgb(rowColours[i]) : toQRgb(rowColours[i]);
                 QRgb* at = line + starts[std::size_t(i)];
                 const int n = lengths[std::size_t(i)];
-                if (n >= 4 && n <= 8) {
+                if (n == 1) {
+                    *at = value; // a pixel a tile, as the undo thumbnail puts the cells
+                } else if (n >= 4 && n <= 8) {
                     // A tile's few pixels: two overlapping stores, as fillOne writes a cell.
                     const QRgb quad[4] = {value, value, value, value};
                     std::memcpy(at, quad, sizeof quad);
