@@ -100,7 +100,7 @@ TEST_P(FullColourFill, LeavesEveryPixelAsThePixelFillDoes) {
     const Color brushes[] = {surface::argb(9, 8, 7, 41), kClear, kSofter,
                              surface::argb(255, 0, 0, 255)};
     for (const int side : grid::kFullColourSides) {
-        for (int round = 0; round < 12; ++round) {
+        for (int round = 0; round < 14; ++round) {
             FullColourFixture f(side, GetParam(), random);
             const CellLayout& l = f.layout;
             // Anchors at the corners' and the middle's cells, on grid lines, in the frame and
@@ -117,6 +117,10 @@ TEST_P(FullColourFill, LeavesEveryPixelAsThePixelFillDoes) {
                                       {3, 250},
                                       {0, 0},
                                       {256, l.centreOf(1)},
+                                      // The row below the last cells' blocks reach: beyond
+                                      // the raster for the 64 (no colour), a line for the rest.
+                                      {l.centreOf(1), l.origin + l.span()},
+                                      {l.centreOf(last), 256},
                                       {-1, l.centreOf(1)}};
             const auto& at = anchors[std::size_t(round) % std::size(anchors)];
             if (round == 7) // silver left on the overlay: only the pixels can tell
