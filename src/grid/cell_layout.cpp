@@ -1,5 +1,7 @@
 #include "grid/cell_layout.h"
 
+#include "surface/pixel_loops.h"
+
 #include <array>
 #include <atomic>
 
@@ -161,6 +163,36 @@ std::vector<surface::Color> cellColoursOf(const surface::Raster& picture,
                        : surface::fromQRgb(line[layout.centreOf(c)]);
     }
     return colours;
+}
+
+namespace {
+
+// A cell row's centres, `pitch` pixels apart on a line.
+ICONEDIT_PIXEL_LOOP void readCentresOfRow(const QRgb* from, int pitch, QRgb* to, int cells) {
+    if (pitch == 4) { // the 64 × 64: a stride the compiler knows
+        for (int c = 0; c < cells; ++c)
+            to[c] = from[c * 4];
+    } else {
+        for (int c = 0; c < cells; ++c)
+            to[c] = from[c * pitch];
+    }
+}
+
+} // namespace
+
+bool readCellCentres(const QImage& picture, const CellLayout& layout, QRgb* out,
+                     qsizetype outStride) {
+    const int last = layout.centreOf(layout.cells - 1);
+    if (picture.isNull() || picture.depth() != 32 || picture.width() <= last ||
+        picture.height() <= last || layout.cells <= 0 || layout.centreOf(0) < 0)
+        return false;
+    const int cells = layout.cells, pitch = layout.pitch, first = layout.centreOf(0);
+    const uchar* bits = picture.constBits();
+    const qsizetype stride = picture.bytesPerLine();
+    for (int r = 0; r < cells; ++r)
+        readCentresOfRow(reinterpret_cast<const QRgb*>(bits + (first + r * pitch) * stride) + first,
+                         pitch, out + r * outStride, cells);
+    return true;
 }
 
 QImage cellsPicture(const surface::Raster& picture, const CellLayout& layout) {

@@ -100,6 +100,13 @@ void fillEveryCell(surface::Raster& image1, const CellLayout& layout,
 // no pixel).
 std::vector<surface::Color> cellColoursOf(const surface::Raster& picture, const CellLayout& layout);
 
+// The pixel at every cell centre of a 32-bit picture as it holds it (alpha and all, no
+// conversion), row r of cells from out + r * outStride; false, having read nothing, when the
+// picture is not 32-bit or does not reach every centre. What a full-colour raster's cells read
+// as, without a colour made of each.
+bool readCellCentres(const QImage& picture, const CellLayout& layout, QRgb* out,
+                     qsizetype outStride);
+
 // The layout's cells as a picture of one pixel per cell, `cells` pixels square.
 QImage cellsPicture(const surface::Raster& picture, const CellLayout& layout);
 

@@ -86,23 +86,16 @@ void drawFullColourSheet(surface::Raster& image1, const QImage& pixels) {
 
 QImage fullColourCells(const surface::Raster& image1, const grid::CellLayout& layout) {
     QImage out(layout.cells, layout.cells, QImage::Format_ARGB32);
-    const QImage& image = image1.image();
-    const int last = layout.centreOf(layout.cells - 1);
-    if (!image1.isFullColour() || image.width() <= last || image.height() <= last) {
-        // Not drawn in full colour (yet): the cells as the raster reads them, opaque.
-        const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
-        for (int r = 0; r < layout.cells; ++r)
-            for (int c = 0; c < layout.cells; ++c)
-                out.setPixel(c, r, surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]));
+    // The cells hold their pixels as they are: read at each centre.
+    if (image1.isFullColour() &&
+        grid::readCellCentres(image1.image(), layout, reinterpret_cast<QRgb*>(out.bits()),
+                              out.bytesPerLine() / qsizetype(sizeof(QRgb))))
         return out;
-    }
-    // The cells hold their pixels as they are: read at each centre, a row at a time.
-    for (int r = 0; r < layout.cells; ++r) {
-        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(layout.centreOf(r)));
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(r));
+    // Not drawn in full colour (yet): the cells as the raster reads them, opaque.
+    const std::vector<surface::Color> colours = grid::cellColoursOf(image1, layout);
+    for (int r = 0; r < layout.cells; ++r)
         for (int c = 0; c < layout.cells; ++c)
-            to[c] = from[layout.centreOf(c)];
-    }
+            out.setPixel(c, r, surface::toArgb(colours[std::size_t(layout.cellIndexOf(c, r))]));
     return out;
 }
 

@@ -3,9 +3,13 @@
 #include "surface/icon_image.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -146,16 +150,20 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
         starts[std::size_t(i)] = x0;
         lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
     }
+    // Asked once: the picture's format is a call into Qt.
+    const bool full = isFullColour();
     for (int j = 0; j < rows; ++j) {
         const Color* rowColours = colours.data() + std::size_t(j) * std::size_t(columns);
         const int y0 = std::max(top + j * pitch, 0), y1 = std::min(top + j * pitch + height, h);
         for (int y = y0; y < y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int i = 0; i < columns; ++i) {
-                const QRgb value = valueOf(rowColours[i]);
+                const QRgb value = full ? toArgb(rowColours[i]) : toQRgb(rowColours[i]);
                 QRgb* at = line + starts[std::size_t(i)];
                 const int n = lengths[std::size_t(i)];
-                if (n >= 4 && n <= 8) {
+                if (n == 1) {
+                    *at = value; // a pixel a tile, as the undo thumbnail puts the cells
+                } else if (n >= 4 && n <= 8) {
                     // A tile's few pixels: two overlapping stores, as fillOne writes a cell.
                     const QRgb quad[4] = {value, value, value, value};
                     std::memcpy(at, quad, sizeof quad);
@@ -163,6 +171,55 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
                 } else {
                     std::fill(at, at + n, value);
                 }
+            }
+        }
+    }
+}
+
+void Raster::fillTileMask(int left, int top, int width, int height, int pitch,
+                          std::span<const std::uint64_t> rows) {
+    const std::uint64_t used =
+        std::accumulate(rows.begin(), rows.end(), std::uint64_t{0}, std::bit_or<>());
+    if (width <= 0 || height <= 0 || pitch <= 0 || used == 0)
+        return;
+    ensure();
+    const QRgb value = valueOf(brushColor_);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int w = image_.width(), h = image_.height();
+    const int columns = 64 - std::countl_zero(used);
+    // The 64 × 64's cells, three pixels a pitch of four apart, all on the picture: three
+    // stores a cell, a run of cells at a time.
+    const bool threes = width == 3 && pitch == 4 && left >= 0 && left + (columns - 1) * 4 + 3 <= w;
+    // Otherwise where each column of tiles lies on a line, worked out once.
+    std::array<int, 64> starts{}, lengths{};
+    for (int i = 0; i < columns && !threes; ++i) {
+        const int x0 = std::clamp(left + i * pitch, 0, w);
+        starts[std::size_t(i)] = x0;
+        lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
+    }
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const std::uint64_t tiles = rows[j];
+        if (tiles == 0)
+            continue;
+        const int y0 = std::max(top + int(j) * pitch, 0);
+        const int y1 = std::min(top + int(j) * pitch + height, h);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (threes) {
+                for (std::uint64_t rest = tiles; rest != 0;) {
+                    const int i = std::countr_zero(rest);
+                    const int k = std::countr_one(rest >> i);
+                    rest = i + k >= 64 ? 0 : rest & (~std::uint64_t{0} << (i + k));
+                    QRgb* at = line + left + i * 4;
+                    for (QRgb* const end = at + k * 4; at != end; at += 4)
+                        at[0] = at[1] = at[2] = value;
+                }
+                continue;
+            }
+            for (std::uint64_t rest = tiles; rest != 0; rest &= rest - 1) {
+                const auto i = std::size_t(std::countr_zero(rest));
+                std::fill_n(line + starts[i], lengths[i], value);
             }
         }
     }
@@ -337,9 +394,13 @@ void Raster::drawMask(const Raster& mask) {
     const QRgb white = toQRgb(brushColor_), black = toQRgb(clBlack);
     const int w = std::min(image_.width(), mask.image_.width());
     const int h = std::min(image_.height(), mask.image_.height());
-    for (int y = 0; y < h; ++y)
+    // Each line looked up once, not for every pixel: a 64 × 64's mask is 4096 of them.
+    for (int y = 0; y < h; ++y) {
+        const QRgb* from = row(mask.image_, y);
+        QRgb* to = row(image_, y);
         for (int x = 0; x < w; ++x)
-            row(image_, y)[x] = fromQRgb(row(mask.image_, y)[x]) == clBlack ? black : white;
+            to[x] = fromQRgb(from[x]) == clBlack ? black : white;
+    }
 }
 
 void Raster::drawIcon(const IconImage& icon) {

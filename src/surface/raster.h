@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 #include <span>
 
 namespace surface {
@@ -65,6 +66,11 @@ class Raster {
     // written row by row rather than cell by cell.
     void fillTiles(int left, int top, int width, int height, int pitch, int columns, int rows,
                    std::span<const Color> colours);
+    // Fills with the brush the tiles of such a grid whose bit is set: tile (i, j) when bit i of
+    // rows[j] is, so at most 64 columns; clipped to the picture. A set of a size's cells in one
+    // colour (a fill's area) without a rectangle for each.
+    void fillTileMask(int left, int top, int width, int height, int pitch,
+                      std::span<const std::uint64_t> rows);
     void moveTo(int x, int y) { penPos_ = {x, y}; }
     // A line in the pen colour from the pen position to (x, y), the end point excluded for a
     // one-pixel pen; wider pens stroke centred with round caps.

@@ -1,6 +1,8 @@
 #include "tools/fill.h"
 
 #include "grid/geometry.h"
+#include "tools/fill_overlay.h"
+#include "tools/full_colour_fill.h"
 
 #include <algorithm>
 #include <array>
@@ -15,36 +17,11 @@ using surface::Color;
 
 namespace {
 
-// Whether the overlay's picture cannot change what the fill does: it holds no black pixel (a
-// black block centre would be filled) and no silver one (silver joins the flood), except the
-// reference pixel a shape leaves at (1, 1): its block is either all silver anyway or not silver
-// at all, and row 0 above it is no block's, so it joins nothing. `white`: nothing but white.
-bool overlayIsInert(const QImage& ovr, bool& white) {
-    const QRgb background = surface::toQRgb(surface::clWhite);
-    const QRgb silver = surface::toQRgb(surface::clSilver);
-    const QRgb black = surface::toQRgb(surface::clBlack);
-    const int width = ovr.width(), height = ovr.height();
-    // Compared row by row with a white row: the common case, all white, at the speed of memcmp.
-    const std::vector<QRgb> whiteRow(static_cast<std::size_t>(width), background);
-    const std::size_t rowBytes = whiteRow.size() * sizeof(QRgb);
-    white = true;
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(ovr.constScanLine(y));
-        if (std::memcmp(line, whiteRow.data(), rowBytes) == 0)
-            continue;
-        white = false;
-        for (int x = 0; x < width; ++x)
-            if (line[x] == black || (line[x] == silver && (x != 1 || y != 1)))
-                return false;
-    }
-    return true;
-}
-
 // The fill worked out on the layout's cells instead of the overlay's pixels, where that is
-// provably the same. On an inert overlay (above) the silver blocks are exactly the cells of the
-// anchor's colour; the blocks lie edge to edge, so two of them touch exactly when their cells
-// share an edge, and the blocks' centres are the cells' centres. So the area the overlay's flood
-// reaches is the four-connected area of cells begun at the block under the anchor pixel; the
+// provably the same. On an inert overlay (overlayIsInert) the silver blocks are exactly the cells
+// of the anchor's colour; the blocks lie edge to edge, so two of them touch exactly when their
+// cells share an edge, and the blocks' centres are the cells' centres. So the area the overlay's
+// flood reaches is the four-connected area of cells begun at the block under the anchor pixel; the
 // overlay then ends all white. False, having done nothing, when the overlay holds a picture
 // that could take part: then only the pixels can tell.
 bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
@@ -106,7 +83,10 @@ bool fillByCells(surface::Raster& image1, surface::Raster& ovr, int startX, int 
 
 void FillArea(surface::Raster& image1, surface::Raster& ovr, int startX, int startY,
               const grid::CellLayout& layout) {
-    if (!fillByCells(image1, ovr, startX, startY, layout))
+    const bool done = image1.isFullColour()
+                          ? fillFullColourByCells(image1, ovr, startX, startY, layout)
+                          : fillByCells(image1, ovr, startX, startY, layout);
+    if (!done)
         fillByPixels(image1, ovr, startX, startY, layout);
 }
 

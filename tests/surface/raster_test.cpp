@@ -180,6 +180,25 @@ TEST(Raster, DrawMaskUsesTheBrushForWhite) {
     EXPECT_EQ(dst.pixel(1, 0), clYellow);
 }
 
+TEST(Raster, DrawMaskCoversTheSmallerOfBothLineByLine) {
+    // A diagonal of black in a 64 × 64 mask drawn on a 40 × 70 picture: every line its own, the
+    // picture beyond the mask kept.
+    Raster mask(64, 64), dst(40, 70);
+    mask.fillRect(0, 0, 64, 64);
+    for (int k = 0; k < 64; ++k)
+        mask.setPixel(k, k, clBlack);
+    dst.setBrushColor(clTeal);
+    dst.fillRect(0, 0, 40, 70);
+    dst.setBrushColor(clYellow);
+    dst.drawMask(mask);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(dst.pixel(x, y), y >= 64  ? clTeal
+                                       : x == y ? clBlack
+                                                : clYellow)
+                << x << ", " << y;
+}
+
 TEST(Raster, DrawIconXorsWhereTheMaskIsWhite) {
     QImage color(2, 1, QImage::Format_RGB32), mask(2, 1, QImage::Format_RGB32);
     color.setPixel(0, 0, toQRgb(clRed));
