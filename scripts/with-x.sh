@@ -24,8 +24,26 @@ fi
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
+# Whether the server still runs (an ended one not yet waited for counts as gone).
+running() {
+    state=$(cut -d' ' -f3 "/proc/$server/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
 stop() {
     kill "$server" 2>/dev/null || true
+    # A server that misses its signal would hold the caller forever: asked again after 2 s, made
+    # to go after 5 s.
+    waited=0
+    while running; do
+        waited=$((waited + 1))
+        if [ "$waited" -eq 20 ]; then
+            kill "$server" 2>/dev/null || true
+        elif [ "$waited" -ge 50 ]; then
+            kill -9 "$server" 2>/dev/null || true
+            break
+        fi
+        sleep 0.1
+    done
     wait "$server" 2>/dev/null || true
     rm -rf "$work"
 }

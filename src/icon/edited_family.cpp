@@ -11,8 +11,6 @@
 #include "surface/editor_error.h"
 
 #include <algorithm>
-#include <functional>
-#include <future>
 #include <tuple>
 
 namespace icon {
@@ -86,13 +84,6 @@ EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
     EditedFamily edited;
     edited.drawn.clear();
     edited.family = std::move(family);
-    // The full-colour sizes are made on other threads while this one draws the 16-colour ones;
-    // nothing changes the family meanwhile. An icon of one image is the grid's 32 × 32 alone,
-    // saved exactly as such.
-    std::future<std::vector<FullColourSize>> full;
-    if (!edited.family.isGridAlone())
-        full = std::async(std::launch::async | std::launch::deferred, fullColourSizesOf,
-                          std::cref(edited.family));
     for (const int side : grid::kDrawnSides) {
         if (side == surface::kIconSide) {
             edited.drawn.push_back({side, edited.family.gridMember, gridIcon, {}});
@@ -125,8 +116,9 @@ EditedFamily editedFamilyOf(IconFamily family, const IconImage& gridIcon,
             }
         }
     }
-    if (full.valid())
-        edited.full = full.get();
+    // An icon of one image is the grid's 32 × 32 alone, saved exactly as such.
+    if (!edited.family.isGridAlone())
+        edited.full = fullColourSizesOf(edited.family);
     return edited;
 }
 

@@ -4,8 +4,6 @@
 #include "surface/editor_error.h"
 
 #include <algorithm>
-#include <functional>
-#include <future>
 #include <optional>
 
 namespace icon {
@@ -50,20 +48,14 @@ std::optional<FullColourSize> fullColourSizeOf(const IconMember& m, std::size_t 
 } // namespace
 
 std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family) {
-    // Each image is made on a thread of its own, all at once: an icon that opens with several
-    // full-colour sizes waits for the slowest of them, not for all in turn. Where no thread is
-    // to be had, they are made here, one after the other, in the same order.
-    std::vector<std::future<std::optional<FullColourSize>>> made;
+    std::vector<FullColourSize> sizes;
     for (std::size_t i = 0; i < family.members.size(); ++i) {
         const IconMember& m = family.members[i];
-        if (isDrawnInFullColour(m) && m.isRead())
-            made.push_back(std::async(std::launch::async | std::launch::deferred, fullColourSizeOf,
-                                      std::cref(m), i));
-    }
-    std::vector<FullColourSize> sizes;
-    for (auto& one : made)
-        if (std::optional<FullColourSize> size = one.get())
+        if (!isDrawnInFullColour(m) || !m.isRead())
+            continue;
+        if (std::optional<FullColourSize> size = fullColourSizeOf(m, i))
             sizes.push_back(std::move(*size));
+    }
     return sizes;
 }
 

@@ -40,7 +40,9 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 wait "$pid"
 '
-# A home of its own: closing writes the settings.
+# A home of its own: closing writes the settings. A sanitized build's leak report at the end would
+# count the session bus library's own lasting allocations against the exit this test is about.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 HOME="$work" XDG_CONFIG_HOME="$work/.config" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     sh -c "$inside" sh "$1" "$(dirname "$0")/close_window.py"
