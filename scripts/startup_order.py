@@ -4,9 +4,10 @@
 Usage: startup_order.py BUILD_DIR OUT CALLGRIND_FILE...
 
 Reads callgrind profiles of the editor (made with --demangle=no), keeps the functions of the
-program itself that ran, and names for each the input section that holds it in BUILD_DIR's
-objects (built with -ffunction-sections): a complete-object constructor lives in the section of
-the base-object one, a function with clones for several processors in one section per clone.
+program itself that ran, in the order of the first profile that saw each run, and names for each
+the input section that holds it in BUILD_DIR's objects (built with -ffunction-sections): a
+complete-object constructor lives in the section of the base-object one, a function with clones
+for several processors in one section per clone.
 """
 import glob
 import os
@@ -63,22 +64,27 @@ def main():
         sys.exit(__doc__)
     build_dir, out, profiles = sys.argv[1], sys.argv[2], sys.argv[3:]
     program = os.path.realpath(os.path.join(build_dir, "iconedit"))
-    run = set()
-    for profile in profiles:
-        run |= functions_run(profile, program)
+    # What the first profile ran comes first, then what only the second ran, and so on: the
+    # commonest start (the empty window) maps the fewest pages.
+    first_run = {}
+    for rank, profile in enumerate(profiles):
+        for name in functions_run(profile, program):
+            first_run.setdefault(name, rank)
     held = sections_of_functions(build_dir)
-    order = set()
-    for name in run:
+    order = {}
+    for name, rank in first_run.items():
         for clone in CLONES:
             section = held.get(name + clone)
             # Plain .text holds what the compiler put in no section of its own: nothing to order.
             if section and section != ".text":
-                order.add(section)
+                order[section] = min(rank, order.get(section, rank))
     if not order:
         sys.exit("startup_order: no function of %s ran in the profiles" % program)
     with open(out, "w", encoding="utf-8") as f:
-        f.write("".join(section + "\n" for section in sorted(order)))
-    print("startup_order: %d functions ran, %d sections written to %s" % (len(run), len(order), out))
+        for section in sorted(order, key=lambda s: (order[s], s)):
+            f.write(section + "\n")
+    print("startup_order: %d functions ran, %d sections written to %s" %
+          (len(first_run), len(order), out))
 
 
 if __name__ == "__main__":
