@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QHash>
 #include <QPushButton>
 
 namespace accessibility {
@@ -218,8 +219,16 @@ void installComponentAccessibility(QWidget& window) {
 }
 
 void describeComponents(QWidget& window, widgets::TPanel& linkBar, const QString& address) {
+    // Every component by its name, found in one walk over the window rather than one per row.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (!byName.contains(w->objectName()))
+            byName.insert(w->objectName(), w);
+    const auto component = [&byName](const char* name) {
+        return byName.value(QString::fromLatin1(name));
+    };
     for (const Access& row : kAccess) {
-        auto* w = window.findChild<QWidget*>(QString::fromLatin1(row.component));
+        auto* w = component(row.component);
         if (!w)
             continue;
         w->setProperty(kRoleProperty, int(row.role));
@@ -233,7 +242,7 @@ void describeComponents(QWidget& window, widgets::TPanel& linkBar, const QString
     linkBar.setAccessibleName(linkBar.caption().simplified());
     linkBar.setAccessibleDescription(address);
     for (const char* name : kLeftOut)
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
+        if (auto* w = component(name))
             w->setProperty(kLeftOutProperty, true);
 }
 

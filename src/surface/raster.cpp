@@ -284,6 +284,23 @@ void Raster::lineTo(int x, int y) {
     const qsizetype stride = image_.bytesPerLine();
     const QRgb value = valueOf(penColor_);
     int cx = from.x(), cy = from.y();
+    if (from == penPos_)
+        return; // a line of no length puts nothing
+    // A level or upright line is a run of pixels: put at once, as the steps below would put them.
+    if ((cy == y && cy >= 0 && cy < height) || (cx == x && cx >= 0 && cx < width)) {
+        const bool level = cy == y;
+        const int start = level ? cx : cy, end = level ? x : y, side = level ? width : height;
+        // The pixels from `start` up to `end` (which is left out), in either direction.
+        const int first = std::max(std::min(start, end + (start < end ? 0 : 1)), 0);
+        const int last = std::min(std::max(start, end + (start < end ? -1 : 0)), side - 1);
+        for (int i = first; i <= last; ++i) {
+            if (level)
+                reinterpret_cast<QRgb*>(bits + cy * stride)[i] = value;
+            else
+                reinterpret_cast<QRgb*>(bits + i * stride)[cx] = value;
+        }
+        return;
+    }
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
     int err = dx + dy;

@@ -89,6 +89,65 @@ TEST(Raster, OnePixelLineIsClippedAndLeavesASharedCopyAlone) {
     EXPECT_EQ(countColor(snapshot, clRed), 0);
 }
 
+// Stepping along the line pixel by pixel, as a one-pixel pen draws any line.
+QImage steppedLine(int w, int h, QPoint from, QPoint to) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(clWhite);
+    const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    for (QPoint p = from; p != to;) {
+        if (image.rect().contains(p))
+            image.setPixel(p, clBlack);
+        const int e2 = 2 * err;
+        if (e2 >= dy)
+            err += dy, p.rx() += sx;
+        if (e2 <= dx)
+            err += dx, p.ry() += sy;
+    }
+    return image;
+}
+
+TEST(Raster, LevelAndUprightLinesPutThePixelsOfTheirSteps) {
+    const struct {
+        QPoint from, to;
+    } cases[] = {
+        {{2, 5}, {9, 5}},
+        {{9, 5}, {2, 5}},
+        {{4, 1}, {4, 11}},
+        {{4, 11}, {4, 1}},
+        {{-3, 0}, {20, 0}},
+        {{20, 15}, {-3, 15}},
+        {{0, -4}, {0, 30}},
+        {{15, 30}, {15, -4}},
+        {{3, 7}, {4, 7}},
+        {{4, 7}, {3, 7}},
+        {{-9, 3}, {-1, 3}},
+        {{17, 3}, {30, 3}},
+        {{5, -8}, {5, 0}},
+        {{5, 16}, {5, 13}},
+        // Just beyond each edge: nothing.
+        {{16, 2}, {16, 9}},
+        {{-1, 9}, {-1, 2}},
+        {{2, 16}, {9, 16}},
+        {{9, -1}, {2, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("(%1,%2) to (%3,%4)")
+                         .arg(c.from.x())
+                         .arg(c.from.y())
+                         .arg(c.to.x())
+                         .arg(c.to.y())
+                         .toStdString());
+        Raster r(16, 16);
+        r.moveTo(c.from.x(), c.from.y());
+        r.lineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(r.image().convertToFormat(QImage::Format_RGB32),
+                  steppedLine(16, 16, c.from, c.to));
+        EXPECT_EQ(r.penPos(), c.to);
+    }
+}
+
 TEST(Raster, WideShapeRedrawnInWhiteErasesExactly) {
     struct Case {
         const char* name;
