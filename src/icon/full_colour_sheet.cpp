@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace icon {
 
@@ -63,16 +64,30 @@ void drawFullColourSheet(surface::Raster& image1, const QImage& pixels) {
     const grid::CellLayout layout =
         grid::fullColourLayoutOfSide(pixels.width()).value_or(grid::kIconLayout);
     const surface::Color brush = image1.brushColor();
-    grid::drawGridOf(image1, layout);
+    // Full colour first: the grid's lines and frame are opaque, as converting them after would
+    // leave them.
     image1.makeFullColour();
+    grid::drawGridOf(image1, layout);
     const QImage from = normalisedPixels(pixels);
-    const std::span<const grid::Rect> cells = grid::cellRects(layout);
-    for (int r = 0; r < layout.cells && r < from.height(); ++r)
-        for (int c = 0; c < layout.cells && c < from.width(); ++c) {
-            image1.setBrushColor(surface::fromArgb(from.pixel(c, r)));
-            const grid::Rect& cell = cells[std::size_t(layout.cellIndexOf(c, r))];
-            image1.fillRect(cell.left, cell.top, cell.right, cell.bottom);
+    if (from.width() >= layout.cells && from.height() >= layout.cells) {
+        // Every cell its pixel, written row by row.
+        std::vector<surface::Color> colours(std::size_t(layout.cellCount()));
+        for (int r = 0; r < layout.cells; ++r) {
+            const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(r));
+            for (int c = 0; c < layout.cells; ++c)
+                colours[std::size_t(layout.cellIndexOf(c, r))] = surface::fromArgb(line[c]);
         }
+        grid::fillEveryCell(image1, layout, colours);
+    } else {
+        // Fewer pixels than cells: those it has, the other cells as the grid leaves them.
+        const std::span<const grid::Rect> cells = grid::cellRects(layout);
+        for (int r = 0; r < layout.cells && r < from.height(); ++r)
+            for (int c = 0; c < layout.cells && c < from.width(); ++c) {
+                image1.setBrushColor(surface::fromArgb(from.pixel(c, r)));
+                const grid::Rect& cell = cells[std::size_t(layout.cellIndexOf(c, r))];
+                image1.fillRect(cell.left, cell.top, cell.right, cell.bottom);
+            }
+    }
     image1.setBrushColor(brush);
 }
 

@@ -54,7 +54,12 @@ void Raster::setImageKeepingAlpha(const QImage& image) {
 }
 
 void Raster::makeFullColour() {
-    ensure();
+    if (image_.isNull()) {
+        // Made white in full colour at once rather than made and then converted.
+        image_ = QImage(width_, height_, QImage::Format_ARGB32);
+        image_.fill(toArgb(clWhite));
+        return;
+    }
     image_ = image_.convertToFormat(QImage::Format_ARGB32);
 }
 

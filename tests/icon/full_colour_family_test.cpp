@@ -178,3 +178,50 @@ TEST(FullColourFamily, SizesMadeTogetherKeepTheFamilysOrderEachWithItsOwnCells) 
     ASSERT_NE(e.drawnOf(32), nullptr);
     EXPECT_EQ(e.drawnOf(32)->member, 2u);
 }
+
+namespace {
+
+// A sheet drawn cell by cell: the grid in the raster's own format, made full colour, then each
+// cell filled with its pixel.
+QImage sheetCellByCell(const QImage& pixels, Raster start) {
+    const grid::CellLayout layout = *grid::fullColourLayoutOfSide(pixels.width());
+    grid::drawGridOf(start, layout);
+    start.makeFullColour();
+    const QImage from = normalisedPixels(pixels);
+    const std::span<const grid::Rect> cells = grid::cellRects(layout);
+    for (int r = 0; r < layout.cells; ++r)
+        for (int c = 0; c < layout.cells; ++c) {
+            start.setBrushColor(fromArgb(from.pixel(c, r)));
+            const grid::Rect& cell = cells[std::size_t(layout.cellIndexOf(c, r))];
+            start.fillRect(cell.left, cell.top, cell.right, cell.bottom);
+        }
+    return start.image();
+}
+
+} // namespace
+
+TEST(FullColourFamily, ASheetHoldsTheGridAndEveryPixelInItsCellWithItsAlpha) {
+    for (const int side : grid::kFullColourSides) {
+        SCOPED_TRACE(side);
+        QImage pixels = soft(side);
+        pixels.setPixel(0, 0, qRgba(200, 10, 10, 0)); // alpha 0 holds transparent black
+        pixels.setPixel(side - 1, side - 1, qRgba(1, 2, 3, 255));
+        // Onto an empty raster and onto one already drawn on, full colour or not.
+        Raster empty(grid::kSize, grid::kSize);
+        Raster drawn(grid::kSize, grid::kSize);
+        drawn.setBrushColor(clRed);
+        drawn.fillRect(0, 0, 100, 100);
+        Raster full(grid::kSize, grid::kSize);
+        full.makeFullColour();
+        full.setPixel(255, 255, fromArgb(qRgba(9, 9, 9, 7)));
+        for (Raster* start : {&empty, &drawn, &full}) {
+            const QImage expected = sheetCellByCell(pixels, *start);
+            Raster sheet = *start;
+            sheet.setBrushColor(clLime);
+            drawFullColourSheet(sheet, pixels);
+            EXPECT_TRUE(sheet.isFullColour());
+            EXPECT_EQ(sheet.image(), expected);
+            EXPECT_EQ(sheet.brushColor(), clLime);
+        }
+    }
+}

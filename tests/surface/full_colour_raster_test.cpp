@@ -61,3 +61,20 @@ TEST(FullColourRaster, DrawingPutsTheColourWithoutBlending) {
     copy.setImage(r.image());
     EXPECT_FALSE(copy.isFullColour());
 }
+
+TEST(FullColourRaster, AnEmptyOrDrawnRasterTurnsFullColourAsItLooked) {
+    Raster empty(3, 2);
+    empty.makeFullColour();
+    Raster drawn(3, 2);
+    drawn.setPixel(1, 1, clNavy);
+    drawn.makeFullColour();
+    for (const Raster* r : {&empty, &drawn}) {
+        EXPECT_TRUE(r->isFullColour());
+        EXPECT_EQ(r->image().size(), QSize(3, 2));
+    }
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(empty.image().pixel(x, y), qRgba(255, 255, 255, 255)) << x << "," << y;
+            EXPECT_EQ(drawn.pixel(x, y), x == 1 && y == 1 ? clNavy : clWhite) << x << "," << y;
+        }
+}
