@@ -6,6 +6,7 @@
 #include "surface/editor_error.h"
 
 #include <cstdint>
+#include <span>
 
 namespace formats {
 
@@ -37,6 +38,24 @@ void putHeader(QByteArray& out, int w, int h, int bits, qsizetype colorBytes, in
     put32(out, 0);
     put32(out, std::uint32_t(tableEntries));
     put32(out, 0);
+}
+
+// A table image as stored: its header (`tableEntries` 0 for a whole table of 2^bits), the table
+// as RGBQUADs (blue, green, red, 0), the colour rows and the mask rows.
+QByteArray tableImage(int w, int h, int bits, int tableEntries, std::span<const QRgb> table,
+                      const QByteArray& colors, const QByteArray& mask) {
+    QByteArray out;
+    out.reserve(40 + 4 * qsizetype(table.size()) + colors.size() + mask.size());
+    putHeader(out, w, h, bits, colors.size(), tableEntries);
+    for (const QRgb c : table) {
+        put8(out, qBlue(c));
+        put8(out, qGreen(c));
+        put8(out, qRed(c));
+        put8(out, 0);
+    }
+    out.append(colors);
+    out.append(mask);
+    return out;
 }
 
 // The AND mask rows, bottom-up: 1 where `transparent(x, y)`.
@@ -119,19 +138,12 @@ QByteArray encodeIcoDib8(const QImage& indexed) {
     }
     const QByteArray mask = maskRows(
         w, h, [&](int x, int y) { return qAlpha(table[indexed.constScanLine(y)[x]]) < 128; });
-    QByteArray out;
-    out.reserve(40 + 4 * table.size() + colors.size() + mask.size());
-    putHeader(out, w, h, 8, colors.size(), int(table.size()));
-    for (const QRgb c : table) { // RGBQUAD: blue, green, red, 0; transparent entries black
-        const bool clear = qAlpha(c) < 128;
-        put8(out, clear ? 0 : qBlue(c));
-        put8(out, clear ? 0 : qGreen(c));
-        put8(out, clear ? 0 : qRed(c));
-        put8(out, 0);
-    }
-    out.append(colors);
-    out.append(mask);
-    return out;
+    // Transparent entries are stored black.
+    QList<QRgb> stored = table;
+    for (QRgb& c : stored)
+        if (qAlpha(c) < 128)
+            c = 0;
+    return tableImage(w, h, 8, int(stored.size()), stored, colors, mask);
 }
 
 QByteArray encodeIcoDib1(const QImage& pixels, std::array<QRgb, 2> table) {
@@ -167,18 +179,7 @@ QByteArray encodeIcoDib1(const QImage& pixels, std::array<QRgb, 2> table) {
     const QByteArray mask = maskRows(w, h, [&](int x, int y) {
         return qAlpha(reinterpret_cast<const QRgb*>(argb.constScanLine(y))[x]) < 128;
     });
-    QByteArray out;
-    out.reserve(40 + 8 + colors.size() + mask.size());
-    putHeader(out, w, h, 1, colors.size(), 0); // 0: the whole table of two
-    for (const QRgb c : table) {               // RGBQUAD: blue, green, red, 0
-        put8(out, qBlue(c));
-        put8(out, qGreen(c));
-        put8(out, qRed(c));
-        put8(out, 0);
-    }
-    out.append(colors);
-    out.append(mask);
-    return out;
+    return tableImage(w, h, 1, 0, table, colors, mask);
 }
 
 StoredIcoImage storedDib32(const QImage& pixels) {

@@ -91,6 +91,18 @@ TEST(FullColourImages, TwentyFourBitsTakeTransparencyFromTheMask) {
     EXPECT_EQ(storedDib24(pixels).entry[4], 24);
 }
 
+// An entry is transparent below alpha 128, as a pixel is: stored black, under the mask.
+TEST(FullColourImages, EightBitTableEntriesAreTransparentBelowAlpha128) {
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgba(10, 20, 30, 127), qRgba(10, 20, 30, 128)});
+    indexed.setPixel(0, 0, 0);
+    indexed.setPixel(1, 0, 1);
+    const QByteArray image = encodeIcoDib8(indexed);
+    EXPECT_EQ(image.mid(40, 8), icon_test::hex("00000000 1E140A00"));
+    EXPECT_TRUE(maskBit(image, 2, 1, 8, 0, 0));
+    EXPECT_FALSE(maskBit(image, 2, 1, 8, 1, 0));
+}
+
 TEST(FullColourImages, EightBitsStoreTheirOwnTable) {
     QImage indexed(9, 3, QImage::Format_Indexed8);
     const QList<QRgb> table{qRgb(250, 1, 2), qRgba(40, 50, 60, 0), qRgb(3, 200, 4)};
