@@ -61,6 +61,19 @@ struct HidesMoreTools {
     ~HidesMoreTools() { w.showMoreTools(false); }
 };
 
+// The 64 x 64 in a shown window that takes keys. The second column the keys bring is hidden
+// again however the test ends: the setting it leaves is the one it found.
+struct ShownOnSixtyFour : OnSixtyFour {
+    const HidesMoreTools hides{s.w};
+    ShownOnSixtyFour() {
+        s.w.show();
+        s.w.activateWindow();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(s.w.windowHandle(), Qt::Key(k), m);
+    }
+};
+
 } // namespace
 
 TEST(FullColourTools, TheBrushColourSwatchOpensTheColourDialogInAFullColourImageOnly) {
@@ -220,18 +233,11 @@ TEST(FullColourTools, ShiftsAndPasteKeepEveryCellsAlpha) {
 // alpha, replace colour puts the current colour with its alpha into every cell of a colour, and
 // a flip moves every cell's alpha with it.
 TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
-    OnSixtyFour on;
+    ShownOnSixtyFour on;
     window::TZumbel& w = on.s.w;
-    // The second column the keys bring is hidden again however the test ends: the setting it
-    // leaves is the one it found.
-    const HidesMoreTools hides{w};
-    w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
     const grid::CellLayout l = w.layout();
-    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(w.windowHandle(), Qt::Key(k), m);
-    };
+    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) { on.key(k, m); };
     const auto click = [&](int c, int r) {
         emit w.Image1->mouseDown(MouseButton::Left, tools::ssLeft, l.centreOf(c), l.centreOf(r));
         emit w.Image1->mouseUp(MouseButton::Left, 0, l.centreOf(c), l.centreOf(r));
@@ -272,18 +278,11 @@ TEST(FullColourTools, ThePickerReplaceColourAndFlipsKeepAlpha) {
 // A selection in a 32-bit image: copied with every cell's alpha, cleared to see-through, pasted
 // back as it was copied.
 TEST(FullColourTools, ASelectionIsCopiedClearedAndPastedWithItsAlpha) {
-    OnSixtyFour on;
+    ShownOnSixtyFour on;
     window::TZumbel& w = on.s.w;
-    // The second column the keys bring is hidden again however the test ends: the setting it
-    // leaves is the one it found.
-    const HidesMoreTools hides{w};
-    w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
     const grid::CellLayout l = w.layout();
-    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(w.windowHandle(), Qt::Key(k), m);
-    };
+    const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) { on.key(k, m); };
     const auto cells = [&] { return grid::cellColoursOf(w.Image1->raster(), l); };
     const std::vector<Color> before = cells();
 
