@@ -25,6 +25,14 @@ using desktop::OtherDepthsAnswer;
 
 namespace {
 
+// The window's full-colour image of a side as it would be saved now, if it has one.
+std::optional<icon::FullColourIcon> fullIconOfSide(const window::TZumbel& w, int side) {
+    for (icon::FullColourIcon& f : w.fullIconsNow())
+        if (f.side == side)
+            return std::move(f);
+    return std::nullopt;
+}
+
 // Chooses the menu's entry of that text when it pops up, if it can be chosen; keeps the entries.
 struct MenuChoice {
     MenuChoice(window::TZumbel& w, QString text) : choose(std::move(text)) {
@@ -263,10 +271,8 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByAPictureChosenAndTheLargestBecomesAPng) 
     menu.choose = QStringLiteral("Replace 48 × 48, 32 bits by a Picture…");
     s.dialogs->answer = small;
     s.w.showSizeMenu(std::size_t(deep48), {});
-    const std::vector<icon::FullColourIcon> full = s.w.fullIconsNow();
-    const auto f48 = std::find_if(full.begin(), full.end(),
-                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
-    ASSERT_NE(f48, full.end());
+    const std::optional<icon::FullColourIcon> f48 = fullIconOfSide(s.w, 48);
+    ASSERT_TRUE(f48);
     EXPECT_TRUE(f48->changed);
     EXPECT_EQ(f48->pixels, icon::normalisedPixels(colour::fullColourOfSide(picture96, 48)));
 
@@ -288,10 +294,8 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByAPictureChosenAndTheLargestBecomesAPng) 
             }
     // Undone, the 48 has its old picture again.
     s.w.BuUndoClick();
-    const std::vector<icon::FullColourIcon> undone = s.w.fullIconsNow();
-    const auto u48 = std::find_if(undone.begin(), undone.end(),
-                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
-    ASSERT_NE(u48, undone.end());
+    const std::optional<icon::FullColourIcon> u48 = fullIconOfSide(s.w, 48);
+    ASSERT_TRUE(u48);
     EXPECT_FALSE(u48->changed);
 }
 
@@ -367,10 +371,8 @@ TEST(MadeDepthsWindow, ASizeIsReplacedByThePastedPicture) {
     QGuiApplication::clipboard()->setImage(picture96);
     menu.choose = QStringLiteral("Replace 48 × 48, 32 bits by the Pasted Picture");
     s.w.showSizeMenu(std::size_t(entryOf(s.w, 48, 32)), {});
-    const std::vector<icon::FullColourIcon> full = s.w.fullIconsNow();
-    const auto f48 = std::find_if(full.begin(), full.end(),
-                                  [](const icon::FullColourIcon& f) { return f.side == 48; });
-    ASSERT_NE(f48, full.end());
+    const std::optional<icon::FullColourIcon> f48 = fullIconOfSide(s.w, 48);
+    ASSERT_TRUE(f48);
     EXPECT_TRUE(f48->changed);
     EXPECT_EQ(f48->pixels, icon::normalisedPixels(colour::fullColourOfSide(picture96, 48)));
 
