@@ -30,6 +30,18 @@ auto rankOf(const Source& s, int side) {
                       -s.depth);
 }
 
+// A 32-bit image (a bitmap, or a PNG) made for the family, as the family holds one read.
+IconMember madeMember(const formats::StoredIcoImage& stored, bool png) {
+    IconMember member;
+    member.width = stored.width;
+    member.height = stored.height;
+    member.depth = 32;
+    member.png = png;
+    member.entry = stored.entry;
+    member.data = stored.data;
+    return member;
+}
+
 } // namespace
 
 QImage fullColourMadeOf(std::span<const DrawnIcon> drawn, std::span<const FullColourIcon> full,
@@ -68,13 +80,7 @@ bool takesPicture(const SizeEntry& entry) {
 
 std::size_t addFullColourImage(EditedFamily& edited, const QImage& pixels) {
     const formats::StoredIcoImage stored = storedAtDepth(normalisedPixels(pixels), 32);
-    IconMember member;
-    member.width = stored.width;
-    member.height = stored.height;
-    member.depth = 32;
-    member.entry = stored.entry;
-    member.data = stored.data;
-    edited.family.members.push_back(member);
+    const IconMember& member = edited.family.members.emplace_back(madeMember(stored, false));
     // Its cells show what the file will hold, so that it counts as changed only once drawn on.
     FullColourSize size{edited.family.members.size() - 1,
                         member.width,
@@ -150,14 +156,7 @@ void replaceByPng(EditedFamily& edited, int side, const QImage& picture) {
     std::erase_if(edited.enlarged, [&](const EnlargedSize& e) { return e.side == side; });
     const formats::StoredIcoImage stored =
         formats::storedPng(colour::fullColourOfSide(picture, side));
-    IconMember member;
-    member.width = stored.width;
-    member.height = stored.height;
-    member.depth = 32;
-    member.png = true;
-    member.entry = stored.entry;
-    member.data = stored.data;
-    edited.family.members.push_back(member);
+    edited.family.members.push_back(madeMember(stored, true));
 }
 
 } // namespace icon
