@@ -230,9 +230,16 @@ bool sameEdits(const EditedFamily& a, const EditedFamily& b) {
         a.family.members.size() != b.family.members.size() || a.chosenFull != b.chosenFull ||
         a.full.size() != b.full.size())
         return false;
-    for (std::size_t i = 0; i < a.full.size(); ++i)
-        if (a.full[i].member != b.full[i].member || a.full[i].sheet != b.full[i].sheet)
+    for (std::size_t i = 0; i < a.full.size(); ++i) {
+        const FullColourSize& x = a.full[i];
+        const FullColourSize& y = b.full[i];
+        if (x.member != y.member)
             return false;
+        // A sheet not drawn yet shows its opened pixels, as a drawn one of them does. Null on
+        // both sides is the same either way: both unchanged, or the one on the grid.
+        if (x.sheet.isNull() != y.sheet.isNull() ? sheetOf(x) != sheetOf(y) : x.sheet != y.sheet)
+            return false;
+    }
     for (std::size_t i = 0; i < a.drawn.size(); ++i)
         if (a.drawn[i].side != b.drawn[i].side || a.drawn[i].member != b.drawn[i].member ||
             a.drawn[i].sheet != b.drawn[i].sheet)

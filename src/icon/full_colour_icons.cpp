@@ -13,6 +13,9 @@ std::vector<FullColourIcon> fullColourIconsOf(const EditedFamily& edited,
         QImage pixels;
         if (edited.chosenFull == k) {
             pixels = fullColourCells(image1, layout);
+        } else if (f.sheet.isNull()) {
+            // Never drawn on since it opened: its cells are its opened pixels.
+            pixels = f.opened;
         } else {
             surface::Raster sheet(grid::kSize, grid::kSize);
             sheet.setImageKeepingAlpha(f.sheet);

@@ -30,23 +30,28 @@ QImage normalisedPixels(const QImage& pixels) {
 
 namespace {
 
-// One full-colour image's cells as they first show it, with its editing raster; none when its
-// pixels cannot be decoded (it stays in the family as it was read).
+// One full-colour image's cells as they first show it; none when its pixels cannot be decoded
+// (it stays in the family as it was read). Its editing raster waits until it is needed: most
+// images of a family are never put on the grid, and each raster is the grid's size.
 std::optional<FullColourSize> fullColourSizeOf(const IconMember& m, std::size_t index) {
     try {
-        FullColourSize size{
+        return FullColourSize{
             index, m.width, m.depth, m.png, normalisedPixels(formats::decodeIcoImagePixels(m.data)),
             {}};
-        surface::Raster sheet(grid::kSize, grid::kSize);
-        drawFullColourSheet(sheet, size.opened);
-        size.sheet = sheet.image();
-        return size;
     } catch (const surface::EditorError&) {
         return std::nullopt;
     }
 }
 
 } // namespace
+
+QImage sheetOf(const FullColourSize& size) {
+    if (!size.sheet.isNull())
+        return size.sheet;
+    surface::Raster sheet(grid::kSize, grid::kSize);
+    drawFullColourSheet(sheet, size.opened);
+    return sheet.image();
+}
 
 std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family) {
     std::vector<FullColourSize> sizes;

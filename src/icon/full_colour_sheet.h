@@ -20,9 +20,14 @@ struct FullColourSize {
     bool png = false;
     // Its pixels as the cells first showed them (normalisedPixels).
     QImage opened;
-    // Its editing raster while another image is on the grid; null while it is on the grid.
+    // Its editing raster while another image is on the grid; null while it is on the grid, and
+    // until it is first needed while its cells still show `opened` (sheetOf draws it then).
     QImage sheet;
 };
+
+// The editing raster of a full-colour image that is not on the grid: its sheet, or one drawn from
+// its opened pixels while it has none yet.
+QImage sheetOf(const FullColourSize& size);
 
 // A full-colour image as it would be saved now.
 struct FullColourIcon {
@@ -43,7 +48,8 @@ bool isDrawnInFullColour(const IconMember& member);
 QImage normalisedPixels(const QImage& pixels);
 
 // The family's images drawn at their own depth, in the family's order, their pixels decoded as
-// Windows draws them and their sheets drawn. An image that cannot be decoded is left as it is.
+// Windows draws them; their sheets are drawn when first needed. An image that cannot be decoded
+// is left as it is.
 std::vector<FullColourSize> fullColourSizesOf(const IconFamily& family);
 
 // An editing raster showing `pixels` (square, a side of kFullColourSides) in its cells: the grid

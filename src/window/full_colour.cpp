@@ -32,7 +32,7 @@ void TZumbel::chooseFullColour(std::size_t index) {
     edited_.chosen = edited_.full[index].side;
     edited_.chosenFull = index;
     applyLayout();
-    Image1->raster().setImageKeepingAlpha(edited_.full[index].sheet);
+    Image1->raster().setImageKeepingAlpha(icon::sheetOf(edited_.full[index]));
     edited_.full[index].sheet = QImage();
     showChosenSize();
     refresh();

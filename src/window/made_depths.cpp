@@ -92,7 +92,7 @@ void TZumbel::replaceEntryBy(std::size_t index, const QImage& picture) {
             icon::drawFullColourSheet(Image1->raster(), pixels);
         } else {
             surface::Raster sheet(grid::kSize, grid::kSize);
-            sheet.setImageKeepingAlpha(f.sheet);
+            sheet.setImageKeepingAlpha(icon::sheetOf(f));
             icon::drawFullColourSheet(sheet, pixels);
             f.sheet = sheet.image();
         }

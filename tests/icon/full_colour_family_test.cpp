@@ -63,11 +63,45 @@ TEST(FullColourFamily, ImagesOfEightBitsAndMoreOfDrawableSidesOpenAtTheirOwnDept
     // Each one's cells hold its pixels as Windows draws them.
     const QImage drawn = formats::decodeIcoImagePixels(family.members[1].data);
     Raster sheet(grid::kSize, grid::kSize);
-    sheet.setImageKeepingAlpha(e.full[0].sheet);
+    sheet.setImageKeepingAlpha(sheetOf(e.full[0]));
     EXPECT_EQ(fullColourCells(sheet, *grid::fullColourLayoutOfSide(16)), normalisedPixels(drawn));
     // An icon of one image stays the grid's 32 × 32 alone.
     const IconFamily alone = familyOf({formats::storedDib32(soft(32))});
     EXPECT_TRUE(editedFamilyOf(alone, decodeMember(alone.members[0]), clWhite).full.empty());
+}
+
+TEST(FullColourFamily, ASheetIsDrawnWhenFirstNeededAndCountsAsItsOpenedPixels) {
+    const IconFamily family = familyOf(
+        {formats::storedDib32(soft(16)), formats::storedDib32(soft(24)), sixteen(32, clRed)});
+    const EditedFamily e = editedFamilyOf(family, decodeMember(family.members[2]), clWhite);
+    ASSERT_EQ(e.full.size(), 2u);
+    for (const FullColourSize& f : e.full) {
+        SCOPED_TRACE(f.side);
+        // Nothing drawn while opening; asked for, the sheet is the one its pixels draw.
+        EXPECT_TRUE(f.sheet.isNull());
+        Raster drawn(grid::kSize, grid::kSize);
+        drawFullColourSheet(drawn, f.opened);
+        EXPECT_EQ(sheetOf(f), drawn.image());
+    }
+    // Unchanged as long as none is drawn on: Save writes them as read.
+    for (const FullColourIcon& icon : fullOf(e)) {
+        EXPECT_FALSE(icon.changed);
+        EXPECT_EQ(icon.pixels, e.full[icon.member == 0 ? 0 : 1].opened);
+    }
+    // A sheet drawn since, showing the same cells, is the same edit; one drawn on is not.
+    EditedFamily same = e;
+    same.full[1].sheet = sheetOf(e.full[1]);
+    EXPECT_TRUE(sameEdits(e, same));
+    EXPECT_TRUE(sameEdits(same, e));
+    EditedFamily other = same;
+    Raster changed(grid::kSize, grid::kSize);
+    changed.setImageKeepingAlpha(other.full[1].sheet);
+    changed.setPixel(grid::fullColourLayoutOfSide(24)->centreOf(3),
+                     grid::fullColourLayoutOfSide(24)->centreOf(3), clBlue);
+    other.full[1].sheet = changed.image();
+    EXPECT_FALSE(sameEdits(e, other));
+    EXPECT_FALSE(sameEdits(same, other));
+    EXPECT_TRUE(fullOf(other)[1].changed);
 }
 
 TEST(FullColourFamily, SaveWritesAChangedImageAtItsDepthAndTheRestAsRead) {
@@ -171,7 +205,7 @@ TEST(FullColourFamily, SizesMadeTogetherKeepTheFamilysOrderEachWithItsOwnCells) 
         const QImage own = normalisedPixels(formats::decodeIcoImagePixels(m.data));
         EXPECT_EQ(f.opened, own);
         Raster sheet(grid::kSize, grid::kSize);
-        sheet.setImageKeepingAlpha(f.sheet);
+        sheet.setImageKeepingAlpha(sheetOf(f));
         EXPECT_EQ(fullColourCells(sheet, *grid::fullColourLayoutOfSide(f.side)), own);
     }
     // The 16-colour 32 stays the grid's.
