@@ -133,8 +133,9 @@ QImage storedPixels(const ByteReader& in, const DibLayout& l) {
     QImage pixels(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         const std::int64_t row = l.pixelsOffset + (h - 1 - y) * l.colorStride; // bottom-up
+        auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y));
         for (int x = 0; x < w; ++x)
-            pixels.setPixel(x, y, pixelOf(in, row, x, l.info.depth, table));
+            out[x] = pixelOf(in, row, x, l.info.depth, table);
     }
     return pixels;
 }
@@ -171,10 +172,13 @@ IconImage decodeIcoDib(QByteArrayView image) {
     QImage mask(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         const std::int64_t maskRow = l.maskOffset + (h - 1 - y) * l.maskStride;
+        const auto* stored = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        auto* colorOut = reinterpret_cast<QRgb*>(color.scanLine(y));
+        auto* maskOut = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const bool transparent = l.hasMask && ((in.u8(maskRow + x / 8) >> (7 - x % 8)) & 1);
-            color.setPixel(x, y, pixels.pixel(x, y) | 0xFF000000u);
-            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+            colorOut[x] = stored[x] | 0xFF000000u;
+            maskOut[x] = transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         }
     }
     return IconImage(color, mask);
