@@ -359,16 +359,19 @@ QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry) {
     case SizeEntry::Kind::Enlarged:
         return pictureWithAlpha(enlargedFrom(entry.icon, entry.width));
     case SizeEntry::Kind::Kept:
-        if (entry.member < edited.family.members.size()) {
-            try {
-                return pictureWithAlpha(decodeMember(edited.family.members[entry.member]));
-            } catch (const surface::EditorError&) {
-                // Shown empty; it is still kept and can be removed.
-            }
-        }
+        if (entry.member < edited.family.members.size())
+            return keptPicture(edited.family.members[entry.member]);
         break;
     }
     return {};
+}
+
+QImage keptPicture(const IconMember& member) {
+    try {
+        return pictureWithAlpha(decodeMember(member));
+    } catch (const surface::EditorError&) {
+        return {}; // shown empty; it is still kept and can be removed
+    }
 }
 
 } // namespace icon

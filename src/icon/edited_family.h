@@ -148,5 +148,8 @@ std::optional<std::size_t> fullStoodInFor(const EditedFamily& edited, int side);
 // image decoded (null when it cannot be), an enlarged size made from its source, a full-colour
 // image as its depth stores it.
 QImage entryPicture(const EditedFamily& edited, const SizeEntry& entry);
+// A kept image's picture: the image as read, its mask in its alpha; null when it cannot be
+// decoded.
+QImage keptPicture(const IconMember& member);
 
 } // namespace icon

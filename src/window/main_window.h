@@ -28,6 +28,7 @@
 class QMenu;
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -433,6 +434,10 @@ class TZumbel : public QWidget, public ZumbelComponents {
     using StripKey = std::tuple<int, int, qint64, qint64>;
     mutable std::map<StripKey, QImage> stripPictures_;
     StripKey stripKey(const icon::SizeEntry& entry) const;
+    // The pictures of a family's images that no size of the grid draws, begun as it opens.
+    mutable std::future<std::vector<std::pair<StripKey, QImage>>> keptPictures_;
+    void beginKeptPictures(const icon::IconFamily& family);
+    void takeKeptPictures() const;
 };
 
 } // namespace window

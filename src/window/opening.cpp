@@ -116,6 +116,8 @@ void TZumbel::openStartupFile() {
 void TZumbel::adoptFamily(const icon::OpenedPicture& picture) {
     // An icon read by other ways than pictureToOpen comes from no program.
     programOrigin_ = std::exchange(chosenOrigin_, std::nullopt);
+    if (picture.kind == icon::OpenedPicture::Kind::Icon)
+        beginKeptPictures(picture.family);
     chooseSize(surface::kIconSide);
     takeEdited(icon::editedFamilyOf(
         picture.kind == icon::OpenedPicture::Kind::Icon ? picture.family : icon::IconFamily{},

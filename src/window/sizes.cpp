@@ -313,22 +313,61 @@ void TZumbel::stripChosen(int index) {
     }
 }
 
+namespace {
+
+std::tuple<int, int, qint64, qint64> keptKey(const icon::IconMember& member) {
+    return {int(icon::SizeEntry::Kind::Kept), member.width,
+            qint64(quintptr(member.data.constData())), member.data.size()};
+}
+
+} // namespace
+
 TZumbel::StripKey TZumbel::stripKey(const icon::SizeEntry& entry) const {
     // A picture depends on its icon's pixels, or on the bytes of a kept image, alone.
-    const bool kept = entry.kind == icon::SizeEntry::Kind::Kept;
-    return StripKey{int(entry.kind), entry.width,
-                    kept ? qint64(quintptr(edited_.family.members[entry.member].data.constData()))
-                         : entry.icon.color().cacheKey(),
-                    kept ? edited_.family.members[entry.member].data.size()
-                         : entry.icon.mask().cacheKey()};
+    if (entry.kind == icon::SizeEntry::Kind::Kept)
+        return keptKey(edited_.family.members[entry.member]);
+    return StripKey{int(entry.kind), entry.width, entry.icon.color().cacheKey(),
+                    entry.icon.mask().cacheKey()};
+}
+
+void TZumbel::beginKeptPictures(const icon::IconFamily& family) {
+    takeKeptPictures();
+    // An image of a side the grid has no cells for is shown as it is read. The largest (a 256 ×
+    // 256 PNG, say) takes as long to decode as the rest of opening: it is decoded meanwhile.
+    std::vector<icon::IconMember> kept;
+    for (const icon::IconMember& m : family.members)
+        if (m.isRead() && !grid::layoutOfSide(m.width) && !grid::fullColourLayoutOfSide(m.width))
+            kept.push_back(m);
+    if (kept.empty())
+        return;
+    try {
+        keptPictures_ = std::async(std::launch::async, [kept = std::move(kept)] {
+            std::vector<std::pair<StripKey, QImage>> pictures;
+            pictures.reserve(kept.size());
+            for (const icon::IconMember& m : kept)
+                pictures.emplace_back(keptKey(m), icon::keptPicture(m));
+            return pictures;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the strip makes them when it shows them.
+    }
+}
+
+void TZumbel::takeKeptPictures() const {
+    if (!keptPictures_.valid())
+        return;
+    for (auto& [key, picture] : keptPictures_.get())
+        stripPictures_.insert_or_assign(key, std::move(picture));
 }
 
 QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
+    takeKeptPictures();
     return remembered(stripPictures_, stripKey(entry),
                       [&] { return icon::entryPicture(edited_, entry); });
 }
 
 void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) const {
+    takeKeptPictures();
     std::vector<const icon::SizeEntry*> missing;
     for (const icon::SizeEntry& e : entries)
         if (!stripPictures_.contains(stripKey(e)))

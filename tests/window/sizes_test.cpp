@@ -1,6 +1,7 @@
 // The icon's sizes in the window: drawn on the grid one at a time, shown side by side in the
 // strip, added and removed through the menu, undone across sizes, and saved as one file.
 #include "access/keyboard_access.h"
+#include "formats/ico_full_colour.h"
 #include "formats/ico_writer.h"
 #include "grid/cell_layout.h"
 #include "widgets/image_view.h"
@@ -559,6 +560,57 @@ TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
     s.w.removeSizeEntry(1);
     EXPECT_EQ(stripCaptions(s.w), (std::vector<QString>{sizeText(16), sizeText(32), sizeText(64)}));
     EXPECT_EQ(s.w.chosenSide(), 32);
+}
+
+// Images of sides the grid has no cells for (20, 40, a 128 and a 256 PNG) are shown as they are
+// read, each its own, named at start or opened; a second family shows its own, not the first's.
+TEST(SizesWindow, ImagesNoGridSizeDrawsShowTheirOwnPictures) {
+    QTemporaryDir dir;
+    const auto flat = [](int side, Color color) {
+        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+        c.fill(toQRgb(color));
+        m.fill(toQRgb(clBlack));
+        return formats::storedImageOf(IconImage(c, m));
+    };
+    const auto png = [](int side, Color color) {
+        QImage p(side, side, QImage::Format_ARGB32);
+        p.fill(toQRgb(color));
+        return formats::storedPng(p);
+    };
+    const auto write = [&](const QString& name, std::vector<formats::StoredIcoImage> images) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(formats::composeIcoFile(images));
+        return path;
+    };
+    const QString first = write("first.ico", {flat(20, clRed), flat(32, clGreen), flat(40, clBlue),
+                                              flat(128, clYellow), png(256, clAqua)});
+    const QString second = write("second.ico", {flat(20, clNavy), flat(32, clGreen),
+                                                flat(40, clMaroon), png(256, clFuchsia)});
+    const auto expectPictures = [](const window::TZumbel& w,
+                                   const std::vector<std::pair<int, Color>>& expected) {
+        ASSERT_EQ(w.Strip->count(), int(expected.size()));
+        for (int i = 0; i < w.Strip->count(); ++i) {
+            const QImage picture = w.Strip->entry(i).picture;
+            const auto [side, color] = expected[std::size_t(i)];
+            EXPECT_EQ(picture.size(), QSize(side, side)) << i;
+            EXPECT_EQ(picture.pixel(side / 2, side / 2), toQRgb(color)) << i;
+        }
+    };
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "named at start" : "opened");
+        ScriptedWindow s(atStart ? QStringList{QStringLiteral("iconedit"), first} : QStringList{});
+        if (!atStart) {
+            s.dialogs->answer = first;
+            s.w.BuOpenClick();
+        }
+        expectPictures(s.w,
+                       {{20, clRed}, {32, clGreen}, {40, clBlue}, {128, clYellow}, {256, clAqua}});
+        s.dialogs->answer = second;
+        s.w.BuOpenClick();
+        expectPictures(s.w, {{20, clNavy}, {32, clGreen}, {40, clMaroon}, {256, clFuchsia}});
+    }
 }
 
 // Every entry of a family just opened shows its own image in the strip, however it was opened:
