@@ -166,6 +166,27 @@ TEST(FullColourImages, OldImagesWithAMaskAndNoAlphaShowTheirMask) {
             EXPECT_EQ(back.pixel(x, y), x == 3 && y == 1 ? 0u : qRgb(9, 8, 7)) << x << "," << y;
 }
 
+// The same image read as an icon of colour and mask: every colour pixel is stored opaque, as
+// Format_RGB32 wants it and as writers that copy its rows rely on, though the file's bytes are 0.
+TEST(FullColourImages, AnImageOfNoAlphaReadsAsOpaqueColourRows) {
+    QImage pixels(8, 2, QImage::Format_ARGB32);
+    pixels.fill(qRgba(9, 8, 7, 255));
+    pixels.setPixel(3, 1, qRgba(0, 0, 0, 0));
+    QByteArray image = encodeIcoDib32(pixels);
+    for (int i = 0; i < 16; ++i)
+        image[40 + 4 * i + 3] = 0;
+    const surface::IconImage icon = decodeIcoDib(image);
+    for (int y = 0; y < 2; ++y) {
+        const auto* color = reinterpret_cast<const QRgb*>(icon.color().constScanLine(y));
+        const auto* mask = reinterpret_cast<const QRgb*>(icon.mask().constScanLine(y));
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(color[x], x == 3 && y == 1 ? qRgb(0, 0, 0) : qRgb(9, 8, 7)) << x << "," << y;
+            EXPECT_EQ(mask[x], x == 3 && y == 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                << x << "," << y;
+        }
+    }
+}
+
 // A picture already in two colours, with see-through pixels, on an odd width (padded rows).
 QImage twoColoured(int w, int h, QRgb zero, QRgb one) {
     QImage pixels(w, h, QImage::Format_ARGB32);
