@@ -435,7 +435,11 @@ class TZumbel : public QWidget, public ZumbelComponents {
     mutable std::map<StripKey, QImage> stripPictures_;
     StripKey stripKey(const icon::SizeEntry& entry) const;
     // The pictures of a family's images that no size of the grid draws, begun as it opens.
-    mutable std::future<std::vector<std::pair<StripKey, QImage>>> keptPictures_;
+    struct KeptPictures {
+        std::vector<StripKey> keys;
+        std::future<std::vector<QImage>> pictures;
+    };
+    mutable KeptPictures keptPictures_;
     void beginKeptPictures(const icon::IconFamily& family);
     void takeKeptPictures() const;
 };

@@ -335,29 +335,35 @@ void TZumbel::beginKeptPictures(const icon::IconFamily& family) {
     // An image of a side the grid has no cells for is shown as it is read. The largest (a 256 ×
     // 256 PNG, say) takes as long to decode as the rest of opening: it is decoded meanwhile.
     std::vector<icon::IconMember> kept;
+    std::vector<StripKey> keys;
     for (const icon::IconMember& m : family.members)
-        if (m.isRead() && !grid::layoutOfSide(m.width) && !grid::fullColourLayoutOfSide(m.width))
+        if (m.isRead() && !grid::layoutOfSide(m.width) && !grid::fullColourLayoutOfSide(m.width)) {
             kept.push_back(m);
+            keys.push_back(keptKey(m));
+        }
     if (kept.empty())
         return;
     try {
-        keptPictures_ = std::async(std::launch::async, [kept = std::move(kept)] {
-            std::vector<std::pair<StripKey, QImage>> pictures;
+        keptPictures_.pictures = std::async(std::launch::async, [kept = std::move(kept)] {
+            std::vector<QImage> pictures;
             pictures.reserve(kept.size());
             for (const icon::IconMember& m : kept)
-                pictures.emplace_back(keptKey(m), icon::keptPicture(m));
+                pictures.push_back(icon::keptPicture(m));
             return pictures;
         });
+        keptPictures_.keys = std::move(keys);
     } catch (const std::system_error&) {
         // No thread to be had: the strip makes them when it shows them.
     }
 }
 
 void TZumbel::takeKeptPictures() const {
-    if (!keptPictures_.valid())
+    if (!keptPictures_.pictures.valid())
         return;
-    for (auto& [key, picture] : keptPictures_.get())
-        stripPictures_.insert_or_assign(key, std::move(picture));
+    std::vector<QImage> pictures = keptPictures_.pictures.get();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        stripPictures_.insert_or_assign(keptPictures_.keys[i], std::move(pictures[i]));
+    keptPictures_.keys.clear();
 }
 
 QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
@@ -367,14 +373,19 @@ QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
 }
 
 void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) const {
-    takeKeptPictures();
+    // Those begun as the family opened are not made again; they are taken last, as late as can be.
+    const std::vector<StripKey>& begun = keptPictures_.keys;
     std::vector<const icon::SizeEntry*> missing;
     for (const icon::SizeEntry& e : entries)
-        if (!stripPictures_.contains(stripKey(e)))
+        if (const StripKey key = stripKey(e);
+            !stripPictures_.contains(key) &&
+            std::find(begun.begin(), begun.end(), key) == begun.end())
             missing.push_back(&e);
     // One new picture is the grid's size after a change: made where it is needed, as always.
-    if (missing.size() < 2)
+    if (missing.size() < 2) {
+        takeKeptPictures();
         return;
+    }
     // Several are new when a family has just opened. They are made on another thread while this
     // one measures the captions, which the strip does next: its font's first text loads the
     // font, which takes about as long as the pictures. Nothing changes the sizes meanwhile.
@@ -388,16 +399,18 @@ void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) con
             return pictures;
         });
     } catch (const std::system_error&) {
+        takeKeptPictures();
         return; // no thread to be had: stripPicture makes them here, one after the other
     }
     const QFontMetrics metrics = Strip->fontMetrics();
     for (const icon::SizeEntry& e : entries)
         (void)metrics.horizontalAdvance(sizeCaption(e));
     const std::vector<QImage> pictures = made.get();
-    if (stripPictures_.size() + missing.size() > kMostRemembered)
+    if (stripPictures_.size() + missing.size() + begun.size() > kMostRemembered)
         stripPictures_.clear();
     for (std::size_t i = 0; i < missing.size(); ++i)
         stripPictures_.emplace(stripKey(*missing[i]), pictures[i]);
+    takeKeptPictures();
 }
 
 void TZumbel::updateStrip() {
