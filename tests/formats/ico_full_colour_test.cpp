@@ -152,14 +152,21 @@ TEST(FullColourImages, PngKeepsEveryAlpha) {
     EXPECT_EQ(storedPng(pixels).data, png);
 }
 
-TEST(FullColourImages, OldImagesWithAMaskAndNoAlphaShowTheirMask) {
-    // A 32-bit image whose alpha is all 0 is drawn through its mask, opaque elsewhere.
+// A 32-bit image of 8 x 2 whose alpha bytes are all 0: colour (9, 8, 7), its mask see-through at
+// (3, 1) alone.
+QByteArray noAlphaImage() {
     QImage pixels(8, 2, QImage::Format_ARGB32);
     pixels.fill(qRgba(9, 8, 7, 255));
     pixels.setPixel(3, 1, qRgba(0, 0, 0, 0));
     QByteArray image = encodeIcoDib32(pixels);
     for (int i = 0; i < 16; ++i)
         image[40 + 4 * i + 3] = 0;
+    return image;
+}
+
+TEST(FullColourImages, OldImagesWithAMaskAndNoAlphaShowTheirMask) {
+    // A 32-bit image whose alpha is all 0 is drawn through its mask, opaque elsewhere.
+    const QByteArray image = noAlphaImage();
     const QImage back = decodeIcoImagePixels(image);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 8; ++x)
@@ -169,13 +176,7 @@ TEST(FullColourImages, OldImagesWithAMaskAndNoAlphaShowTheirMask) {
 // The same image read as an icon of colour and mask: every colour pixel is stored opaque, as
 // Format_RGB32 wants it and as writers that copy its rows rely on, though the file's bytes are 0.
 TEST(FullColourImages, AnImageOfNoAlphaReadsAsOpaqueColourRows) {
-    QImage pixels(8, 2, QImage::Format_ARGB32);
-    pixels.fill(qRgba(9, 8, 7, 255));
-    pixels.setPixel(3, 1, qRgba(0, 0, 0, 0));
-    QByteArray image = encodeIcoDib32(pixels);
-    for (int i = 0; i < 16; ++i)
-        image[40 + 4 * i + 3] = 0;
-    const surface::IconImage icon = decodeIcoDib(image);
+    const surface::IconImage icon = decodeIcoDib(noAlphaImage());
     for (int y = 0; y < 2; ++y) {
         const auto* color = reinterpret_cast<const QRgb*>(icon.color().constScanLine(y));
         const auto* mask = reinterpret_cast<const QRgb*>(icon.mask().constScanLine(y));

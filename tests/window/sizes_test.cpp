@@ -528,15 +528,21 @@ TEST(SizesWindow, AnEnlargedSizeFollowsItsSource) {
     EXPECT_EQ(qAlpha(big.pixel(7, 0)), 0);
 }
 
+namespace {
+
+// An opaque 16-colour image of one colour.
+formats::StoredIcoImage flat(int side, Color color) {
+    QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
+    c.fill(toQRgb(color));
+    m.fill(toQRgb(clBlack));
+    return formats::storedImageOf(IconImage(c, m));
+}
+
+} // namespace
+
 TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("family.ico");
-    const auto flat = [](int side, Color color) {
-        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-        c.fill(toQRgb(color));
-        m.fill(toQRgb(clBlack));
-        return formats::storedImageOf(IconImage(c, m));
-    };
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(formats::composeIcoFile(std::vector<formats::StoredIcoImage>{
@@ -566,12 +572,6 @@ TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
 // read, each its own, named at start or opened; a second family shows its own, not the first's.
 TEST(SizesWindow, ImagesNoGridSizeDrawsShowTheirOwnPictures) {
     QTemporaryDir dir;
-    const auto flat = [](int side, Color color) {
-        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-        c.fill(toQRgb(color));
-        m.fill(toQRgb(clBlack));
-        return formats::storedImageOf(IconImage(c, m));
-    };
     const auto png = [](int side, Color color) {
         QImage p(side, side, QImage::Format_ARGB32);
         p.fill(toQRgb(color));
@@ -618,12 +618,6 @@ TEST(SizesWindow, ImagesNoGridSizeDrawsShowTheirOwnPictures) {
 TEST(SizesWindow, AFamilyOpensWithEachEntrysOwnPicture) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("family.ico");
-    const auto flat = [](int side, Color color) {
-        QImage c(side, side, QImage::Format_RGB32), m(side, side, QImage::Format_RGB32);
-        c.fill(toQRgb(color));
-        m.fill(toQRgb(clBlack));
-        return formats::storedImageOf(IconImage(c, m));
-    };
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(formats::composeIcoFile(
