@@ -91,8 +91,9 @@ void TZumbel::replaceEntryBy(std::size_t index, const QImage& picture) {
         if (edited_.chosenFull == *entry.full) {
             icon::drawFullColourSheet(Image1->raster(), pixels);
         } else {
+            // Drawn whole, over its sheet or, while it has none yet, on a raster of its own.
             surface::Raster sheet(grid::kSize, grid::kSize);
-            sheet.setImageKeepingAlpha(icon::sheetOf(f));
+            sheet.setImageKeepingAlpha(f.sheet);
             icon::drawFullColourSheet(sheet, pixels);
             f.sheet = sheet.image();
         }
