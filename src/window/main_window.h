@@ -441,7 +441,7 @@ class TZumbel : public QWidget, public ZumbelComponents {
     };
     mutable KeptPictures keptPictures_;
     void beginKeptPictures(const icon::IconFamily& family);
-    void takeKeptPictures() const;
+    void takeKeptPictures(const std::vector<icon::SizeEntry>& entries) const;
 };
 
 } // namespace window

@@ -331,7 +331,7 @@ TZumbel::StripKey TZumbel::stripKey(const icon::SizeEntry& entry) const {
 }
 
 void TZumbel::beginKeptPictures(const icon::IconFamily& family) {
-    takeKeptPictures();
+    keptPictures_ = {}; // those of a family opened before and never shown
     // An image of a side the grid has no cells for is shown as it is read. The largest (a 256 ×
     // 256 PNG, say) takes as long to decode as the rest of opening: it is decoded meanwhile.
     std::vector<icon::IconMember> kept;
@@ -357,17 +357,21 @@ void TZumbel::beginKeptPictures(const icon::IconFamily& family) {
     }
 }
 
-void TZumbel::takeKeptPictures() const {
+void TZumbel::takeKeptPictures(const std::vector<icon::SizeEntry>& entries) const {
     if (!keptPictures_.pictures.valid())
         return;
     std::vector<QImage> pictures = keptPictures_.pictures.get();
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        stripPictures_.insert_or_assign(keptPictures_.keys[i], std::move(pictures[i]));
-    keptPictures_.keys.clear();
+    // Only those of entries shown now: the bytes a key names may have gone since, and their place
+    // be another image's.
+    const std::vector<StripKey>& keys = keptPictures_.keys;
+    for (const icon::SizeEntry& e : entries)
+        if (e.kind == icon::SizeEntry::Kind::Kept)
+            if (const auto at = std::find(keys.begin(), keys.end(), stripKey(e)); at != keys.end())
+                stripPictures_.insert_or_assign(*at, pictures[std::size_t(at - keys.begin())]);
+    keptPictures_ = {};
 }
 
 QImage TZumbel::stripPicture(const icon::SizeEntry& entry) const {
-    takeKeptPictures();
     return remembered(stripPictures_, stripKey(entry),
                       [&] { return icon::entryPicture(edited_, entry); });
 }
@@ -383,7 +387,7 @@ void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) con
             missing.push_back(&e);
     // One new picture is the grid's size after a change: made where it is needed, as always.
     if (missing.size() < 2) {
-        takeKeptPictures();
+        takeKeptPictures(entries);
         return;
     }
     // Several are new when a family has just opened. They are made on another thread while this
@@ -399,7 +403,7 @@ void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) con
             return pictures;
         });
     } catch (const std::system_error&) {
-        takeKeptPictures();
+        takeKeptPictures(entries);
         return; // no thread to be had: stripPicture makes them here, one after the other
     }
     const QFontMetrics metrics = Strip->fontMetrics();
@@ -410,7 +414,7 @@ void TZumbel::makeStripPictures(const std::vector<icon::SizeEntry>& entries) con
         stripPictures_.clear();
     for (std::size_t i = 0; i < missing.size(); ++i)
         stripPictures_.emplace(stripKey(*missing[i]), pictures[i]);
-    takeKeptPictures();
+    takeKeptPictures(entries);
 }
 
 void TZumbel::updateStrip() {
