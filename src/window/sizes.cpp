@@ -365,9 +365,8 @@ void TZumbel::takeKeptPictures(const std::vector<icon::SizeEntry>& entries) cons
     // be another image's.
     const std::vector<StripKey>& keys = keptPictures_.keys;
     for (const icon::SizeEntry& e : entries)
-        if (e.kind == icon::SizeEntry::Kind::Kept)
-            if (const auto at = std::find(keys.begin(), keys.end(), stripKey(e)); at != keys.end())
-                stripPictures_.insert_or_assign(*at, pictures[std::size_t(at - keys.begin())]);
+        if (const auto at = std::find(keys.begin(), keys.end(), stripKey(e)); at != keys.end())
+            stripPictures_.insert_or_assign(*at, pictures[std::size_t(at - keys.begin())]);
     keptPictures_ = {};
 }
 
