@@ -108,6 +108,16 @@ void fillOne(uchar* bits, qsizetype stride, int width, int height, QRgb value, R
     }
 }
 
+// Where each of `columns` columns of tiles, `width` pixels wide and `pitch` apart from `left`,
+// lies on a line of `lineWidth` pixels: its first pixel and its count, clipped to the line.
+void placeTileColumns(int left, int width, int pitch, int columns, int lineWidth, int* starts,
+                      int* lengths) {
+    for (int i = 0; i < columns; ++i) {
+        starts[i] = std::clamp(left + i * pitch, 0, lineWidth);
+        lengths[i] = std::clamp(left + i * pitch + width, 0, lineWidth) - starts[i];
+    }
+}
+
 } // namespace
 
 void Raster::fillRect(int left, int top, int right, int bottom) {
@@ -150,11 +160,7 @@ void Raster::fillTiles(int left, int top, int width, int height, int pitch, int 
     // Where each column of tiles lies on a line, worked out once.
     std::vector<int> starts(static_cast<std::size_t>(columns));
     std::vector<int> lengths(static_cast<std::size_t>(columns));
-    for (int i = 0; i < columns; ++i) {
-        const int x0 = std::clamp(left + i * pitch, 0, w);
-        starts[std::size_t(i)] = x0;
-        lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
-    }
+    placeTileColumns(left, width, pitch, columns, w, starts.data(), lengths.data());
     // Asked once: the picture's format is a call into Qt.
     const bool full = isFullColour();
     for (int j = 0; j < rows; ++j) {
@@ -198,11 +204,8 @@ void Raster::fillTileMask(int left, int top, int width, int height, int pitch,
     const bool threes = width == 3 && pitch == 4 && left >= 0 && left + (columns - 1) * 4 + 3 <= w;
     // Otherwise where each column of tiles lies on a line, worked out once.
     std::array<int, 64> starts{}, lengths{};
-    for (int i = 0; i < columns && !threes; ++i) {
-        const int x0 = std::clamp(left + i * pitch, 0, w);
-        starts[std::size_t(i)] = x0;
-        lengths[std::size_t(i)] = std::clamp(left + i * pitch + width, 0, w) - x0;
-    }
+    if (!threes)
+        placeTileColumns(left, width, pitch, columns, w, starts.data(), lengths.data());
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const std::uint64_t tiles = rows[j];
         if (tiles == 0)
