@@ -1,12 +1,12 @@
 #include "formats/ico_full_colour.h"
 
 #include "formats/byte_writer.h"
+#include "formats/dib_writer.h"
 #include "formats/ico_dib.h"
 #include "formats/ico_png.h"
 #include "surface/editor_error.h"
 
 #include <cstdint>
-#include <span>
 
 namespace formats {
 
@@ -23,39 +23,6 @@ qsizetype rowBytes(int width, int bitsPerPixel) {
 void checkSize(const QImage& image) {
     if (image.isNull() || image.width() > kMaxEncodedSide || image.height() > kMaxEncodedSide)
         throw EditorError(messages::iconNotValid());
-}
-
-// BITMAPINFOHEADER of an icon image; the height counts the colour rows and the mask rows.
-void putHeader(QByteArray& out, int w, int h, int bits, qsizetype colorBytes, int tableEntries) {
-    put32(out, 40);
-    put32(out, std::uint32_t(w));
-    put32(out, std::uint32_t(2 * h));
-    put16(out, 1);
-    put16(out, std::uint32_t(bits));
-    put32(out, 0);
-    put32(out, std::uint32_t(colorBytes));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, std::uint32_t(tableEntries));
-    put32(out, 0);
-}
-
-// A table image as stored: its header (`tableEntries` 0 for a whole table of 2^bits), the table
-// as RGBQUADs (blue, green, red, 0), the colour rows and the mask rows.
-QByteArray tableImage(int w, int h, int bits, int tableEntries, std::span<const QRgb> table,
-                      const QByteArray& colors, const QByteArray& mask) {
-    QByteArray out;
-    out.reserve(40 + 4 * qsizetype(table.size()) + colors.size() + mask.size());
-    putHeader(out, w, h, bits, colors.size(), tableEntries);
-    for (const QRgb c : table) {
-        put8(out, qBlue(c));
-        put8(out, qGreen(c));
-        put8(out, qRed(c));
-        put8(out, 0);
-    }
-    out.append(colors);
-    out.append(mask);
-    return out;
 }
 
 // The AND mask rows, bottom-up: 1 where `transparent(x, y)`.
@@ -99,7 +66,7 @@ QByteArray truecolour(const QImage& pixels, int bits) {
     });
     QByteArray out;
     out.reserve(40 + colors.size() + mask.size());
-    putHeader(out, w, h, bits, colors.size(), 0);
+    putIconDibHeader(out, w, h, bits, colors.size(), 0);
     out.append(colors);
     out.append(mask);
     return out;

@@ -1,8 +1,10 @@
 #include "formats/ico_writer.h"
 
 #include "formats/byte_writer.h"
+#include "formats/dib_writer.h"
 #include "surface/editor_error.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -31,7 +33,13 @@ int nearestPaletteIndex(Color c) {
 
 namespace {
 
-constexpr int kHeaderAndTableSize = 40 + 16 * 4;
+// The program's own 16 colours as the colour table stores them, in palette order.
+constexpr std::array<QRgb, kPalette.size()> kPaletteTable = [] {
+    std::array<QRgb, kPalette.size()> table{};
+    for (std::size_t i = 0; i < kPalette.size(); ++i)
+        table[i] = toQRgb(kPalette[i]);
+    return table;
+}();
 
 // Rows of a bitmap are padded to whole 32-bit words.
 int rowBytes(int width, int bitsPerPixel) {
@@ -108,27 +116,7 @@ QByteArray encodeIcoImage(const IconImage& icon) {
 
     const QByteArray colors = colorPixels(icon);
     const QByteArray mask = maskPixels(icon);
-    QByteArray out;
-    out.reserve(kHeaderAndTableSize + colors.size() + mask.size());
-    // BITMAPINFOHEADER; the height counts the colour rows and the mask rows.
-    put32(out, 40);
-    put32(out, std::uint32_t(w));
-    put32(out, std::uint32_t(2 * h));
-    put16(out, 1);
-    put16(out, 4);
-    put32(out, 0);
-    put32(out, std::uint32_t(colors.size()));
-    for (int i = 0; i < 4; ++i)
-        put32(out, 0);
-    for (Color c : kPalette) { // RGBQUAD: blue, green, red, 0
-        put8(out, blueOf(c));
-        put8(out, greenOf(c));
-        put8(out, redOf(c));
-        put8(out, 0);
-    }
-    out.append(colors);
-    out.append(mask);
-    return out;
+    return tableImage(w, h, 4, 0, kPaletteTable, colors, mask);
 }
 
 StoredIcoImage storedImageOf(const IconImage& icon) {
