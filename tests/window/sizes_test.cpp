@@ -538,6 +538,18 @@ formats::StoredIcoImage flat(int side, Color color) {
     return formats::storedImageOf(IconImage(c, m));
 }
 
+// The strip shows one entry for each of `expected`, in order: a picture of that side, of that
+// colour at its centre.
+void expectPictures(const window::TZumbel& w, const std::vector<std::pair<int, Color>>& expected) {
+    ASSERT_EQ(w.Strip->count(), int(expected.size()));
+    for (int i = 0; i < w.Strip->count(); ++i) {
+        const QImage picture = w.Strip->entry(i).picture;
+        const auto [side, color] = expected[std::size_t(i)];
+        EXPECT_EQ(picture.size(), QSize(side, side)) << i;
+        EXPECT_EQ(picture.pixel(side / 2, side / 2), toQRgb(color)) << i;
+    }
+}
+
 } // namespace
 
 TEST(SizesWindow, ImagesTheGridCannotDrawAreMarkedInTheStrip) {
@@ -588,16 +600,6 @@ TEST(SizesWindow, ImagesNoGridSizeDrawsShowTheirOwnPictures) {
                                               flat(128, clYellow), png(256, clAqua)});
     const QString second = write("second.ico", {flat(20, clNavy), flat(32, clGreen),
                                                 flat(40, clMaroon), png(256, clFuchsia)});
-    const auto expectPictures = [](const window::TZumbel& w,
-                                   const std::vector<std::pair<int, Color>>& expected) {
-        ASSERT_EQ(w.Strip->count(), int(expected.size()));
-        for (int i = 0; i < w.Strip->count(); ++i) {
-            const QImage picture = w.Strip->entry(i).picture;
-            const auto [side, color] = expected[std::size_t(i)];
-            EXPECT_EQ(picture.size(), QSize(side, side)) << i;
-            EXPECT_EQ(picture.pixel(side / 2, side / 2), toQRgb(color)) << i;
-        }
-    };
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "named at start" : "opened");
         ScriptedWindow s(atStart ? QStringList{QStringLiteral("iconedit"), first} : QStringList{});
@@ -633,12 +635,6 @@ TEST(SizesWindow, AFamilyOpensWithEachEntrysOwnPicture) {
             s.dialogs->answer = path;
             s.w.BuOpenClick();
         }
-        ASSERT_EQ(s.w.Strip->count(), int(expected.size()));
-        for (int i = 0; i < s.w.Strip->count(); ++i) {
-            const QImage picture = s.w.Strip->entry(i).picture;
-            const auto [side, color] = expected[std::size_t(i)];
-            EXPECT_EQ(picture.size(), QSize(side, side)) << i;
-            EXPECT_EQ(picture.pixel(side / 2, side / 2), toQRgb(color)) << i;
-        }
+        expectPictures(s.w, expected);
     }
 }
